@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// One flat JSON object of 32-bit integers and strings. Of two members with one name the first counts.
+class JsonObject {
+public:
+    /// None unless the text is one well-formed object.
+    static std::optional<JsonObject> parse(std::string_view text);
+
+    bool has(std::string_view name) const { return members_.contains(name); }
+    /// None when the member is missing or of another kind.
+    std::optional<std::int32_t> integer(std::string_view name) const;
+    std::optional<std::string> text(std::string_view name) const;
+
+private:
+    class Reader;
+    using Value = std::variant<std::monostate, std::int32_t, std::string>;
+
+    std::map<std::string, Value, std::less<>> members_;
+};
+
+}  // namespace engine

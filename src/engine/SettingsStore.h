@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Texts kept by key from one run to the next. An empty value is an absent one.
+class SettingsStore {
+public:
+    using Changes = std::map<std::string, std::string, std::less<>>;
+
+    virtual ~SettingsStore() = default;
+
+    /// Sees values that were set and not yet flushed.
+    std::string get(std::string_view key) const;
+    void set(std::string_view key, std::string value);
+    /// Stores all that was set, durably and as one. On failure it is dropped, and the store holds what it held before.
+    [[nodiscard]] bool flush();
+    /// Runs `work` with its flushes held back, then flushes once. Transactions nest; the outermost one decides.
+    [[nodiscard]] bool transaction(const std::function<void()>& work);
+
+protected:
+    /// Empty when the key is absent.
+    virtual std::string read(std::string_view key) const = 0;
+    /// All of the changes, or none of them and false.
+    virtual bool write(const Changes& changes) = 0;
+
+private:
+    Changes pending_;
+    int openTransactions_ = 0;
+};
+
+}  // namespace engine
