@@ -15,7 +15,7 @@ public:
     /// None unless the text is one well-formed object.
     static std::optional<JsonObject> parse(std::string_view text);
 
-    bool has(std::string_view name) const { return members_.contains(name); }
+    int memberCount() const { return static_cast<int>(members_.size()); }
     /// None when the member is missing or of another kind.
     std::optional<std::int32_t> integer(std::string_view name) const;
     std::optional<std::string> text(std::string_view name) const;
@@ -23,6 +23,9 @@ public:
 private:
     class Reader;
     using Value = std::variant<std::monostate, std::int32_t, std::string>;
+
+    template <class T>
+    std::optional<T> member(std::string_view name) const;
 
     std::map<std::string, Value, std::less<>> members_;
 };

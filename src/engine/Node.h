@@ -14,6 +14,7 @@ namespace engine {
 class Action;
 class Painter;
 struct Playback;
+struct Update;
 
 inline constexpr int noTag = -1;
 
@@ -164,7 +165,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::vector<std::shared_ptr<Playback>> playbacks_;
-    std::shared_ptr<struct Update> update_;
+    std::shared_ptr<Update> update_;
 };
 
 /// A handle that keeps a node alive across frames; setters stay safe after its removal. Null gives null.

@@ -83,7 +83,7 @@ public:
 
     // For the host
 
-    /// Takes the application, which is destroyed before the scenes and resources, and calls its `onLaunch`.
+    /// Takes the application, which is destroyed after the scenes, and calls its `onLaunch`.
     void launch(std::unique_ptr<Application> application);
     /// One frame: input, work from other threads, actions, updates, a pending scene change.
     void step();

@@ -1,0 +1,71 @@
+#include "engine/Label.h"
+
+#include <algorithm>
+
+#include "engine/BitmapFont.h"
+#include "engine/Painter.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+Label::Label(std::string_view fontPath, std::string text) : font_(&runtime().font(fontPath)), text_(std::move(text)) {
+    setAnchor(anchor::center);
+    readLetters();
+}
+
+void Label::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    readLetters();
+}
+
+void Label::setWrapWidth(float width) {
+    wrapWidth_ = width;
+    layOut();
+}
+
+void Label::setLetterColor(int index, Color color) {
+    if (index >= 0 && index < std::ssize(letters_)) letters_[index].color = color;
+}
+
+Color Label::letterColor(int index) const {
+    return index >= 0 && index < std::ssize(letters_) ? letters_[index].color.value_or(color()) : color();
+}
+
+void Label::readLetters() {
+    letters_.clear();
+    for (const char32_t character : decodeUtf8(text_)) letters_.push_back({character, font_->glyph(character)});
+    layOut();
+}
+
+void Label::layOut() {
+    float pen = 0;
+    float width = 0;
+    int line = 0;
+    for (Letter& letter : letters_) {
+        const float advance = letter.glyph ? letter.glyph->advance : 0;
+        const bool overflows = wrapWidth_ > 0 && pen > 0 && pen + advance > wrapWidth_;
+        if (letter.character == '\n' || overflows) {
+            pen = 0;
+            ++line;
+        }
+        letter.x = pen;
+        letter.line = line;
+        pen += advance;
+        width = std::max(width, pen);
+    }
+    lineCount_ = letters_.empty() ? 0 : line + 1;
+    setContentSize({width, static_cast<float>(lineCount_) * font_->lineHeight()});
+}
+
+void Label::draw(Painter& painter) const {
+    for (const Letter& letter : letters_) {
+        if (!letter.glyph) continue;
+        const auto& [frame, offset, advance] = *letter.glyph;
+        const float lineTop = static_cast<float>(lineCount_ - letter.line) * font_->lineHeight();
+        const Vec2 corner{letter.x + offset.x, lineTop - offset.y - frame.rect.height};
+        painter.picture(frame, {corner, frame.rect.size()}, {.color = letter.color});
+    }
+}
+
+}  // namespace engine
