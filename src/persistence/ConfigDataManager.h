@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class SaveKind {
+    System = 10,      ///< Options, currency and pending rewards.
+    Common = 11,      ///< What all slots share, with the system and read-text records.
+    Slot = 12,        ///< One saved game, with the common record. Deletes the battle autosave.
+    ReadText = 14,    ///< The marks of the lines that were read.
+    BattleAuto = 15,  ///< The battle as it stands, with the common record.
+};
+
+enum class LoadKind { System = 20, Common = 21, Slot = 22, ReadText = 24, BattleAuto = 25 };
+
+/// What the save screen shows of a stored game.
+struct SaveSummary {
+    int clearCount = 0;
+    int worldTime = 0;
+    int playSeconds = 0;
+    std::string savedAt;
+    int storyId = 0;
+    int areaId = 0;
+    int sceneId = 0;
+    int battleTurn = 1;
+    std::vector<int> joinedUnits;  ///< Unit numbers, ascending.
+};
+
+/// The game's only persistence: it turns the game record into texts in the settings store, and back.
+namespace ConfigDataManager {
+
+inline constexpr int slotCount = 3;
+/// As the current save slot: this play-through has no slot yet, and automatic saves must write none.
+inline constexpr int noSlot = -1;
+
+/// One transaction of the store. On failure the store keeps what it held, and the player is told once.
+/// A save into a slot makes it the current one.
+bool Save(SaveKind kind, int slot = 0);
+/// False when the record is absent or damaged; a slot or battle load then changes nothing.
+bool Load(LoadKind kind, int slot = 0);
+/// Makes all the saves in `work` one transaction.
+bool saveTogether(const std::function<void()>& work);
+
+/// Whether the slot needs no purchase, or has been bought.
+bool isSlotUnlocked(int slot);
+/// The slot that a new game may save into unasked: the first that is unlocked and empty, or `noSlot`.
+int firstFreeSlot();
+
+/// The slots are rows 0 to 2, and the battle autosave is this one.
+inline constexpr int autosaveRow = slotCount;
+/// Whether any text is stored for the row, readable or not.
+bool hasRecord(int row);
+/// None when the row's record is absent or does not parse.
+std::optional<SaveSummary> summaryOf(int row);
+
+/// All the records as one tagged text.
+std::string GetUserSharedUserDefault();
+/// Stores every record that the tagged text holds, unchecked and without loading it.
+/// False when it holds none, or the store cannot be written.
+bool SetUserSharedUserDefault(std::string_view text);
+
+bool SavePlatformData();
+bool LoadPlatformData();
+
+}  // namespace ConfigDataManager
