@@ -1,0 +1,35 @@
+# cmake -DROOT=<folder> -DOUTPUT=<file> -P SourceDigests.cmake
+# Writes a row {"name", "digest"} for each folder in ROOT. The digest covers the folder's sources and those of every
+# folder it includes, directly or not: all the code that can change what the folder's jobs make.
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB folders RELATIVE ${ROOT} ${ROOT}/*)
+list(FILTER folders EXCLUDE REGEX "\\.")
+
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+    foreach(file IN LISTS files)
+        file(SHA1 ${file} digest)
+        string(APPEND own_${folder} ${digest})
+        file(STRINGS ${file} includes REGEX "^#include \"[a-z]+/")
+        list(TRANSFORM includes REPLACE "^#include \"([a-z]+)/.*" "\\1")
+        list(APPEND uses_${folder} ${includes})
+    endforeach()
+endforeach()
+
+foreach(folder IN LISTS folders)
+    set(reached "")
+    set(open ${folder})
+    set(all "")
+    while(open)
+        list(POP_FRONT open next)
+        if(NOT next IN_LIST reached)
+            list(APPEND reached ${next})
+            list(APPEND open ${uses_${next}})
+            string(APPEND all "${own_${next}}")
+        endif()
+    endwhile()
+    string(SHA1 digest "${all}")
+    string(APPEND rows "{\"${folder}\", \"${digest}\"},\n")
+endforeach()
+file(WRITE ${OUTPUT} "${rows}")

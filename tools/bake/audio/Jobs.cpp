@@ -1,0 +1,7 @@
+#include "Families.h"
+
+namespace bake {
+
+void addAudioJobs(Plan&) {}
+
+}  // namespace bake

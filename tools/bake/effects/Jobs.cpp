@@ -1,0 +1,7 @@
+#include "Families.h"
+
+namespace bake {
+
+void addEffectJobs(Plan&) {}
+
+}  // namespace bake

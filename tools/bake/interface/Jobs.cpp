@@ -1,0 +1,7 @@
+#include "Families.h"
+
+namespace bake {
+
+void addInterfaceJobs(Plan&) {}
+
+}  // namespace bake

@@ -1,0 +1,7 @@
+#include "Families.h"
+
+namespace bake {
+
+void addMonsterJobs(Plan&) {}
+
+}  // namespace bake
