@@ -1,0 +1,22 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+
+namespace Util {
+
+/// Unlike std::clamp it allows `lo` above `hi`, and then gives `hi`.
+template <class T>
+constexpr T Clamp(T value, T lo, T hi) {
+    return std::min(std::max(value, lo), hi);
+}
+
+constexpr bool CheckIntList(int value, std::span<const int> list) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+constexpr int BaseDamage(int attack, int defence) {
+    return std::max(1, static_cast<int>((static_cast<float>(attack) - static_cast<float>(defence) * 0.5f) / 15));
+}
+
+}  // namespace Util

@@ -1,0 +1,140 @@
+#include "toolkit/Sprites.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/Action.h"
+
+using namespace engine;
+
+namespace Util {
+
+Sprite* SetCreateSprite(Node& parent, std::string_view path, Vec2 position, int tag, float scale, int opacity,
+                        Vec2 anchor) {
+    Sprite* sprite = addAt(parent, Sprite::fromFile(path), position, tag);
+    if (!sprite) return nullptr;
+    sprite->setAnchor(anchor);
+    sprite->setScale(scale);
+    sprite->setOpacity(opacity);
+    return sprite;
+}
+
+Sprite* SetCreateSpriteRT(Node& parent, std::string_view path, Vec2 position, int tag, float scale, int opacity) {
+    return SetCreateSprite(parent, path, position, tag, scale, opacity, anchor::rightTop);
+}
+
+Sprite* SetCreateSpriteRB(Node& parent, std::string_view path, Vec2 position, int tag, float scale, int opacity) {
+    return SetCreateSprite(parent, path, position, tag, scale, opacity, anchor::rightBottom);
+}
+
+Sprite* SetCreateSpriteLT(Node& parent, std::string_view path, Vec2 position, int tag, float scale, int opacity) {
+    return SetCreateSprite(parent, path, position, tag, scale, opacity, anchor::leftTop);
+}
+
+Sprite* SetCreateSpriteLB(Node& parent, std::string_view path, Vec2 position, int tag, float scale, int opacity) {
+    return SetCreateSprite(parent, path, position, tag, scale, opacity, anchor::leftBottom);
+}
+
+void deleteSprite(Node& parent, int tag) {
+    parent.removeChild(tag);
+}
+
+void truncateSprite(Node* parent, int tag) {
+    if (parent) parent->removeChildren(tag);
+}
+
+void removeFadeSprite(Node& sprite, float seconds) {
+    const Action fade = sineInOut(fadeOut(seconds));
+    sprite.run(sequence(fade, removeSelf()));
+    for (const auto& child : sprite.children()) child->run(fade);
+}
+
+void removeDelaySprite(Node& sprite, float seconds) {
+    sprite.run(sequence(delay(seconds), removeSelf()));
+}
+
+void attachMakerEffect(Node* sprite, std::string_view path, float speed, float size) {
+    if (!sprite) return;
+    Sprite* marker = sprite->add(Sprite::fromFile(path));
+    if (!marker) return;
+    const float seconds = 1.1f - speed / 10;
+    marker->setPosition(sprite->contentSize().center());
+    marker->setOpacity(0);
+    marker->run(repeatForever(sequence(together(fadeTo(seconds, 128), scaleTo(seconds, 1 + size / 20)),
+                                       easeIn(1.25f, together(fadeOut(seconds), scaleTo(seconds, 1 + size / 10))),
+                                       scaleTo(0, 1))));
+}
+
+std::vector<SpriteFrame> sheetCells(std::string_view path, Size cell, int perRow, int first, int count) {
+    Texture* sheet = findTexture(path);
+    std::vector<SpriteFrame> frames;
+    for (int i = first; i < first + count; ++i) {
+        const Vec2 place{i % perRow, i / perRow};
+        frames.push_back({sheet, {{place.x * cell.width, place.y * cell.height}, cell}});
+    }
+    return frames;
+}
+
+std::shared_ptr<Button> makeButton(std::string_view stem, std::function<void()> onClick) {
+    const std::string gray = fmt::format("{}_gray.png", stem);
+    return std::make_shared<Button>(fmt::format("{}.png", stem), gray, std::move(onClick), gray);
+}
+
+Menu* addButton(Node& parent, std::string_view stem, Vec2 position, int tag, std::function<void()> onClick) {
+    Menu* menu = addAt(parent, std::make_shared<Menu>(), position, tag);
+    menu->add(makeButton(stem, std::move(onClick)));
+    return menu;
+}
+
+int ChaeckTapButton(const Node& parent, Vec2 point, std::span<const int> tags) {
+    const auto hit = std::ranges::find_if(tags, [&](int tag) {
+        const Node* child = parent.child(tag);
+        return child && child->boundingBox().contains(point);
+    });
+    return hit == tags.end() ? noTag : *hit;
+}
+
+int ChaeckTapText(const Node& parent, Vec2 point, std::span<const int> tags) {
+    return ChaeckTapButton(parent, point, tags);
+}
+
+void DrawBox(Node& parent, float x, float y, float width, float height, int tag, int frameKind, bool noMargin) {
+    constexpr float edge = 10;
+    const float margin = noMargin ? 0 : edge;
+    const Rect box{x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    const auto addPiece = [&](const SpriteFrame& frame, Vec2 corner) {
+        Sprite* piece = parent.add(std::make_shared<Sprite>(frame), tag, tag);
+        piece->setAnchor(anchor::leftBottom);
+        piece->setPosition(corner);
+        return piece;
+    };
+    Sprite* backdrop = addPiece(frameOf(blackPicture), box.origin());
+    backdrop->setScale(box.width / LayoutSize.width, box.height / LayoutSize.height);
+    backdrop->setOpacity(192);
+
+    const bool numbered = frameKind >= 1 && frameKind <= 4;
+    Texture* frame = findTexture(numbered ? fmt::format("Image/gne_box0{}.png", frameKind) : "Image/gne_box.png");
+    if (!frame || frame->size.width <= 2 * edge || frame->size.height <= 2 * edge) return;
+
+    // The picture's y points down, so its last strip is the bottom one.
+    const Vec2 last{frame->size.width - edge, frame->size.height - edge};
+    const float right = box.maxX() - edge;
+    const float top = box.maxY() - edge;
+    for (float at = box.x + edge; at < right; at += last.x - edge) {
+        const float length = std::min(right - at, last.x - edge);
+        addPiece({frame, {edge, last.y, length, edge}}, {at, box.y});
+        addPiece({frame, {edge, 0, length, edge}}, {at, top});
+    }
+    for (float at = box.y + edge; at < top; at += last.y - edge) {
+        const float length = std::min(top - at, last.y - edge);
+        addPiece({frame, {0, edge, edge, length}}, {box.x, at});
+        addPiece({frame, {last.x, edge, edge, length}}, {right, at});
+    }
+    addPiece({frame, {0, last.y, edge, edge}}, {box.x, box.y});
+    addPiece({frame, {last.x, last.y, edge, edge}}, {right, box.y});
+    addPiece({frame, {0, 0, edge, edge}}, {box.x, top});
+    addPiece({frame, {last.x, 0, edge, edge}}, {right, top});
+}
+
+}  // namespace Util

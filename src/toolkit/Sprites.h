@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+#include "toolkit/Layout.h"
+
+/// Black, and of the layout's size: for dimming and fading.
+inline constexpr std::string_view blackPicture = "BG/0.jpg";
+
+namespace Util {
+
+/// Adds a picture as `addAt` does. Null, adding nothing, when the file is missing.
+engine::Sprite* SetCreateSprite(engine::Node& parent, std::string_view path, engine::Vec2 position, int tag,
+                                float scale = 1, int opacity = engine::opaque,
+                                engine::Vec2 anchor = engine::anchor::center);
+// The same, held by the right or left, top or bottom corner.
+engine::Sprite* SetCreateSpriteRT(engine::Node& parent, std::string_view path, engine::Vec2 position, int tag,
+                                  float scale = 1, int opacity = engine::opaque);
+engine::Sprite* SetCreateSpriteRB(engine::Node& parent, std::string_view path, engine::Vec2 position, int tag,
+                                  float scale = 1, int opacity = engine::opaque);
+engine::Sprite* SetCreateSpriteLT(engine::Node& parent, std::string_view path, engine::Vec2 position, int tag,
+                                  float scale = 1, int opacity = engine::opaque);
+engine::Sprite* SetCreateSpriteLB(engine::Node& parent, std::string_view path, engine::Vec2 position, int tag,
+                                  float scale = 1, int opacity = engine::opaque);
+
+/// Removes one child with the tag, or all of them.
+void deleteSprite(engine::Node& parent, int tag);
+void truncateSprite(engine::Node* parent, int tag);
+/// Fades a node and its direct children, then removes it.
+void removeFadeSprite(engine::Node& sprite, float seconds);
+void removeDelaySprite(engine::Node& sprite, float seconds);
+/// Gives a sprite a marker that swells and fades for ever. Nothing happens without the sprite or the picture.
+void attachMakerEffect(engine::Node* sprite, std::string_view path, float speed, float size);
+
+/// `count` cells of a sheet from number `first` on, read in rows from the top left.
+std::vector<engine::SpriteFrame> sheetCells(std::string_view path, engine::Size cell, int perRow, int first, int count);
+
+/// A button of "<stem>.png" that shows "<stem>_gray.png" while it is pressed or disabled.
+std::shared_ptr<engine::Button> makeButton(std::string_view stem, std::function<void()> onClick);
+/// Adds a menu holding that one button, as `addAt` does.
+engine::Menu* addButton(engine::Node& parent, std::string_view stem, engine::Vec2 position, int tag,
+                        std::function<void()> onClick);
+
+/// The first of `tags` whose child's box holds `point`, visible or not; `engine::noTag` when there is none.
+int ChaeckTapButton(const engine::Node& parent, engine::Vec2 point, std::span<const int> tags);
+int ChaeckTapText(const engine::Node& parent, engine::Vec2 point, std::span<const int> tags);
+
+/// A dark framed box around the given area, which is not shifted by the layout's offset. Frame kinds go from 0 to 4.
+void DrawBox(engine::Node& parent, float x, float y, float width, float height, int tag, int frameKind = 0,
+             bool noMargin = false);
+
+}  // namespace Util

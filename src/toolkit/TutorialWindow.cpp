@@ -1,0 +1,164 @@
+#include "toolkit/TutorialWindow.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/Action.h"
+#include "state/GameEnv.h"
+#include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
+
+using namespace engine;
+
+namespace {
+
+struct Page {
+    Tutorial kind;
+    std::string_view title;
+    std::string_view text;
+};
+
+/// Sorted by kind.
+constexpr Page allPages[] = {
+    {Tutorial::Town, "街について 1/2",
+     "このシーンではプレイヤーが行き先を自由に選ぶ\n\n"
+     "ことができます。\n\n"
+     "行き先の中では選択肢によって行動をすることが\n\n"
+     "可能です。"},
+    {Tutorial::Town, "街について 2/2",
+     "行動によって夢世界で使えるアイテムが入手でき\n\n"
+     "たり、新たな人との出会いがあるかもしれません。\n\n"
+     "ただし門限の<co=ff0000>19時</co>になると強制的に帰宅すること\n\n"
+     "になるので注意してください。"},
+    {Tutorial::GridMap, "戦闘について 1/3",
+     "この場面ではキャラクターをタップして移動させる\n\n"
+     "ことできます。\n\n"
+     "隣接した敵には攻撃をしかけることができ\n\n"
+     "ます。"},
+    {Tutorial::GridMap, "戦闘について 2/3",
+     "味方と隣り合った状態や敵を包囲した状態で戦闘を\n\n"
+     "しかけると補正効果があるので有利なポジションを\n\n"
+     "取って戦闘を優位に進めましょう!!"},
+    {Tutorial::GridMap, "戦闘について 3/3",
+     "なお、スワイプやピンチでマップは動かせます。\n\n"
+     "その他の細かいの要素の説明は「遊び方」を確認\n\n"
+     "してみてもいいかもしれません。"},
+    {Tutorial::MapItems, "アイテムについて",
+     "ここではキャラクターに対してアイテムを使用する\n\n"
+     "ことができます。\n\n"
+     "アイテムは強力ですが<co=ff0000>1ターンに1つ</co>しか使用でき\n\n"
+     "ません。ここぞという時に利用しましょう!!"},
+    {Tutorial::Duel, "戦闘について 1/4",
+     "この場面ではキャラクターが攻撃し合って、お互い\n\n"
+     "にダメージを与えます。\n\n"
+     "<co=ff0000>戦闘は自動</co>で行われるので基本的に見ているだけで\n\n"
+     "大丈夫です。"},
+    {Tutorial::Duel, "戦闘について 2/4",
+     "プレイヤーは撤退のタイミングとスキルの発動タイ\n\n"
+     "ミングを決定して戦況を変えていきます。\n\n"
+     "スキルは画面上部のSP(青いバー)が溜まっている\n\n"
+     "状態で<co=ff0000>画面下部のスキルボタン</co>を押してください。"},
+    {Tutorial::Duel, "戦闘について 3/4",
+     "単純な殴り合いでは負けてしまうことも多いので、\n\n"
+     "効果的なタイミングでスキルを使用して戦況を\n\n"
+     "切り開いていきましょう!!"},
+    {Tutorial::Duel, "戦闘について 4/4",
+     "戦闘には色々な要素があるので慣れてきたら\n\n"
+     "「遊び方」を読んでより戦術的な戦い方をしていき\n\n"
+     "ましょう。"},
+    {Tutorial::Incapacitated, "戦闘不能について 1/2",
+     "ゲーム中に同じキャラクターが<co=ff0000>2回戦闘不能になる\n\n"
+     "とバッドエンド</co>になり、ゲームオーバーになります。"},
+    {Tutorial::Incapacitated, "戦闘不能について 2/2",
+     "一度でも戦闘不能になったキャラクターは顔の上に\n\n"
+     "困惑アイコンが付きます。\n\n"
+     "再び敗北してしまわないように注意しましょう!"},
+    {Tutorial::ItemExchange, "アイテム交換所について 1/2",
+     "ここでは夢の欠片とアイテムが交換できるぞ!\n\n"
+     "どーしても敵が倒せん!という場合は使ってみても\n\n"
+     "いいかもしれんのぅ。"},
+    {Tutorial::ItemExchange, "アイテム交換所について 2/2",
+     "でも、せっかくのRPGなんじゃからまずはコツコツ\n\n"
+     "とレベル上げてクリア目指すのが良いと思うぞ。\n\n"
+     "本当にやむおえない場合にだけ交換するのじゃ。\n\n"
+     "ご利用は計画的に!"},
+    {Tutorial::SkillRows, "スキルの入れ替えについて ",
+     "スキルが増えて、表示が2列になりました。\n\n"
+     "ですが、タップで発動できるのは1列目だけです。\n\n"
+     "後面のスキルと入れ替えるには画面のどこでもいい\n\n"
+     "ので<co=ff0000>上下にスワイプ</co>してください。"},
+};
+
+class TutorialWindow : public Node {
+public:
+    explicit TutorialWindow(Tutorial kind) : pages_(std::ranges::equal_range(allPages, kind, {}, &Page::kind)) {
+        Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, 128);
+        window_ =
+            Util::addAt(*this, std::make_shared<Sprite>(frameOf("Image/message_window.png")), layoutCenter, Window);
+        addArrow("Image/UI/minus.png", PreviousArrow, -1, anchor::rightBottom);
+        addArrow("Image/UI/plus.png", NextArrow, +1, anchor::leftBottom);
+        if (kind == Tutorial::ItemExchange) addDog();
+    }
+
+    /// False when there is no further page.
+    bool turnPage(Vec2 layoutPoint) {
+        if (previousZone.contains(layoutPoint)) {
+            page_ = std::max(page_ - 1, 0);
+        } else if (nextZone.contains(layoutPoint)) {
+            ++page_;
+        }
+        if (page_ >= std::ssize(pages_)) return false;
+
+        constexpr Color ink{170, 128, 64};
+        if (Node* arrow = child(PreviousArrow)) arrow->setVisible(page_ > 0);
+        window_->removeChildren(Text);
+        Util::SetCreateFont(*window_, pages_[page_].title, {300, 268}, Text, 0.75f, ink);
+        Util::SetCreateFontLT(*window_, pages_[page_].text, {25, 230}, Text, 0.75f, ink);
+        return true;
+    }
+
+private:
+    enum Tag { Dimmer, Window, Text, PreviousArrow, NextArrow, Dog };
+    static constexpr Rect previousZone{0, 10, 400, 600};
+    static constexpr Rect nextZone{400, 10, 400, 600};
+
+    void addArrow(std::string_view path, Tag tag, float side, Vec2 anchor) {
+        Sprite* arrow = Util::SetCreateSprite(*this, path, {layoutCenter.x + 230 * side, 395}, tag, 1, opaque, anchor);
+        const Vec2 nudge{10 * side, 0};
+        if (arrow) arrow->run(repeatForever(sequence(moveBy(0.5f, -nudge), exponentialInOut(moveBy(0.5f, nudge)))));
+    }
+
+    void addDog() {
+        const auto frames = Util::sheetCells("Item/dog.png", {96, 96}, 5, 0, 22);
+        if (frames[0].texture) frames[0].texture->filter = Filter::Nearest;
+        Util::addAt(*window_, std::make_shared<Sprite>(), {535, 60}, Dog)->run(repeatForever(animate(frames, 0.2f)));
+    }
+
+    std::span<const Page> pages_;
+    Sprite* window_ = nullptr;
+    int page_ = 0;
+};
+
+}  // namespace
+
+bool Util::createTutorialWindow(Tutorial kind) {
+    constexpr Vec2 inNoZone{-1, -1};
+    currentScene().removeChild(TutorialTag);
+    addAt(currentScene(), std::make_shared<TutorialWindow>(kind), {}, TutorialTag);
+    return TutorialControl(inNoZone);
+}
+
+bool Util::showTutorialOnce(Tutorial kind) {
+    return pGameEnv->shownTutorials.insert(kind).second && !createTutorialWindow(kind);
+}
+
+bool Util::isTutorialOpen() {
+    return currentScene().child<TutorialWindow>(TutorialTag) != nullptr;
+}
+
+bool Util::TutorialControl(Vec2 point) {
+    auto* window = currentScene().child<TutorialWindow>(TutorialTag);
+    if (window && window->turnPage(toLayout(point))) return false;
+    if (window) window->removeFromParent();
+    return true;
+}
