@@ -1,0 +1,87 @@
+#include "desktop/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "desktop/Sdl.h"
+
+namespace desktop {
+namespace {
+
+/// The rows of one column that hold ink, from `top` up to but not including `bottom`.
+struct Span {
+    int top = 0;
+    int bottom = 0;
+
+    bool empty() const { return bottom == 0; }
+};
+
+/// Joins the inked columns into rectangles, parting them only at gaps that are worth another quad.
+std::vector<engine::Rect> inkedRects(const std::vector<Span>& columns, int height) {
+    constexpr int widestBridgedGap = 128;
+    // Filtering spreads a pixel into its neighbours.
+    constexpr int fringe = 1;
+
+    const int width = static_cast<int>(columns.size());
+    std::vector<engine::Rect> rects;
+    for (int left = 0; left < width; ++left) {
+        if (columns[left].empty()) continue;
+        Span rows = columns[left];
+        int right = left;
+        for (int x = left; x < width && x - right <= widestBridgedGap; ++x) {
+            if (columns[x].empty()) continue;
+            rows = {std::min(rows.top, columns[x].top), std::max(rows.bottom, columns[x].bottom)};
+            right = x;
+        }
+        const engine::Rect padded{left - fringe, rows.top - fringe, right + 1 - left + 2 * fringe,
+                                  rows.bottom - rows.top + 2 * fringe};
+        rects.push_back(padded.intersection({0, 0, width, height}));
+        left = right;
+    }
+    return rects;
+}
+
+void findInk(Bitmap& bitmap) {
+    std::vector<Span> columns(bitmap.width);
+    const engine::Rgba* pixel = bitmap.pixels.data();
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (Span& column : columns) {
+            const int alpha = (pixel++)->a;
+            if (alpha != engine::opaque) bitmap.opaque = false;
+            if (alpha != 0) column = {column.empty() ? y : column.top, y + 1};
+        }
+    }
+    bitmap.inked = inkedRects(columns, bitmap.height);
+}
+
+void premultiply(std::vector<engine::Rgba>& pixels) {
+    for (engine::Rgba& pixel : pixels) {
+        const auto scaled = [&](int channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + engine::opaque / 2) / engine::opaque);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+}  // namespace
+
+std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
+    // SDL_image would set its decoders up on first use, but not safely among threads.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    SdlPtr<SDL_Surface> surface(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+
+    const auto* first = static_cast<const engine::Rgba*>(surface->pixels);
+    Bitmap bitmap{surface->w, surface->h, {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
+    findInk(bitmap);
+    if (!bitmap.opaque) premultiply(bitmap.pixels);
+    return bitmap;
+}
+
+}  // namespace desktop

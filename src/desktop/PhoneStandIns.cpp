@@ -1,0 +1,62 @@
+#include "desktop/PhoneStandIns.h"
+
+#include <utility>
+
+namespace desktop {
+namespace {
+
+constexpr std::string_view interstitial = "full_ad";
+constexpr std::string_view takesNothing = "()V";
+constexpr std::string_view takesText = "(Ljava/lang/String;)V";
+
+}  // namespace
+
+void Excursion::takeIfRequested(engine::Runtime& runtime) {
+    if (!std::exchange(requested_, false)) return;
+    runtime.enterBackground();
+    runtime.enterForeground();
+}
+
+void EmptyAds::show(std::string_view placement) {
+    if (placement == interstitial) excursion_.request();
+}
+
+DesktopActivity::DesktopActivity(Excursion& excursion, engine::Shell& shell, Copy copy, std::string storePage)
+    : excursion_(excursion), shell_(shell), copy_(std::move(copy)), storePage_(std::move(storePage)) {}
+
+engine::Activity::Method DesktopActivity::find(std::string_view name, std::string_view signature) {
+    const struct {
+        std::string_view name;
+        std::string_view signature;
+        Method method;
+    } methods[] = {
+        {"tweetDialogJNI", takesText, [this](std::string_view text) { share(text); }},
+        {"GooglePlayConnect", takesNothing, [this](std::string_view) { openStorePage(); }},
+        {"tapjoyBridgeOffers", takesNothing,
+         [this](std::string_view) { tell("お知らせ", "このバージョンにはオファーがありません。"); }},
+        {"tapjoyBridgeMovie", takesNothing,
+         [this](std::string_view) { tell("お知らせ", "このバージョンには動画広告がありません。"); }},
+        {"tapjoyConnect", takesNothing, [](std::string_view) {}},
+    };
+    for (const auto& row : methods) {
+        if (row.name == name && row.signature == signature) return row.method;
+    }
+    return {};
+}
+
+void DesktopActivity::share(std::string_view text) {
+    tell("共有",
+         copy_(text) ? "共有する文をクリップボードにコピーしました。" : "クリップボードにコピーできませんでした。");
+}
+
+void DesktopActivity::openStorePage() {
+    if (!storePage_.empty()) shell_.openUrl(storePage_);
+    excursion_.request();
+}
+
+void DesktopActivity::tell(std::string_view title, std::string_view text) {
+    shell_.showMessage(title, text);
+    excursion_.request();
+}
+
+}  // namespace desktop

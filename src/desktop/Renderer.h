@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "desktop/TextureCache.h"
+#include "engine/DrawList.h"
+
+namespace desktop {
+
+/// Draws the engine's lists with SDL. It must not outlive the runtime whose textures it holds.
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell);
+
+    TextureCache& textures() { return textures_; }
+    /// Paints the window black and draws the lists, one over the other, into `view`, which is in pixels.
+    void draw(std::span<const engine::DrawList> lists, const SDL_Rect& view);
+
+private:
+    void drawList(const engine::DrawList& list, const SDL_Rect& view);
+    void drawPass(const engine::Pass& pass, const engine::Transform& toPixels);
+    void drawBatch(const engine::Pass& pass, const engine::Batch& batch, const engine::Transform& toPixels);
+    SDL_Texture* surface(std::size_t number, const SDL_Rect& view);
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    std::vector<SdlPtr<SDL_Texture>> surfaces_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace desktop

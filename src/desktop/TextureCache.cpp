@@ -1,0 +1,91 @@
+#include "desktop/TextureCache.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+constexpr std::size_t decodersAtOnce = 4;
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell, std::size_t budget)
+    : renderer_(renderer), files_(files), shell_(shell), budget_(budget) {}
+
+void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
+    for (auto job = decoding_.begin(); job != decoding_.end();) {
+        const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (finished) admit(*job->first, job->second.get());
+        job = finished ? decoding_.erase(job) : std::next(job);
+    }
+    const auto underWay = [this](engine::Texture* texture) {
+        return entries_.contains(texture) || decoding_.contains(texture);
+    };
+    for (engine::Texture* texture : wanted) {
+        if (!underWay(texture) && std::ranges::count(queue_, texture) == 0) queue_.push_back(texture);
+    }
+    for (; !queue_.empty() && decoding_.size() < decodersAtOnce; queue_.pop_front()) {
+        engine::Texture* next = queue_.front();
+        if (!underWay(next)) decoding_.emplace(next, decode(*next, std::launch::async));
+    }
+}
+
+const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
+    if (!entries_.contains(&texture)) {
+        auto started = decoding_.extract(&texture);
+        admit(texture, started ? started.mapped().get() : decode(texture, std::launch::deferred).get());
+    }
+    Entry& entry = entries_.at(&texture);
+    entry.lastUse = frame_;
+    if (entry.pixels && entry.filter != texture.filter) {
+        entry.filter = texture.filter;
+        const bool linear = texture.filter == engine::Filter::Linear;
+        SDL_SetTextureScaleMode(entry.pixels.get(), linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return entry;
+}
+
+void TextureCache::endFrame() {
+    trim(frame_++);
+}
+
+TextureCache::Decoding TextureCache::decode(const engine::Texture& texture, std::launch when) const {
+    return std::async(when,
+                      [&files = files_, path = texture.path] { return decodeBitmap(files.read(path).value_or("")); });
+}
+
+void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap) {
+    Entry& entry = entries_[&texture];
+    if (bitmap) {
+        entry.pixels.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->width,
+                                             bitmap->height));
+    }
+    if (!entry.pixels) {
+        shell_.warn(fmt::format("cannot decode the picture \"{}\"", texture.path));
+        return;
+    }
+    constexpr int pixelBytes = sizeof(engine::Rgba);
+    SDL_UpdateTexture(entry.pixels.get(), nullptr, bitmap->pixels.data(), bitmap->width * pixelBytes);
+    SDL_SetTextureScaleMode(entry.pixels.get(), SDL_ScaleModeNearest);
+    entry.opaque = bitmap->opaque;
+    entry.bytes = bitmap->pixels.size() * pixelBytes;
+    entry.lastUse = frame_ - 1;
+    bytesHeld_ += entry.bytes;
+    texture.inked = bitmap->inked;
+}
+
+void TextureCache::trim(std::uint64_t keptSince) {
+    while (bytesHeld_ > budget_) {
+        // Entries without pixels stay, so that their warning comes once.
+        const auto oldest = std::ranges::min_element(entries_, {}, [keptSince](const auto& pair) {
+            return pair.second.pixels ? pair.second.lastUse : keptSince;
+        });
+        if (!oldest->second.pixels || oldest->second.lastUse >= keptSince) return;
+        bytesHeld_ -= oldest->second.bytes;
+        entries_.erase(oldest);
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <unordered_map>
+
+#include "desktop/Bitmap.h"
+#include "desktop/Sdl.h"
+#include "engine/Services.h"
+#include "engine/Texture.h"
+
+namespace desktop {
+
+/// The pixels of the engine's textures. They are decoded ahead of need where there is time, and let go, the longest
+/// unused first, when they pass the budget. What the present frame draws always stays.
+class TextureCache {
+public:
+    struct Entry {
+        /// Null for a picture that cannot be decoded.
+        SdlPtr<SDL_Texture> pixels;
+        bool opaque = false;
+        engine::Filter filter = engine::Filter::Nearest;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+
+    static constexpr std::size_t usualBudget = 64 << 20;
+
+    TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell,
+                 std::size_t budget = usualBudget);
+
+    /// To be called every frame: queues `wanted` for decoding on other threads, and takes in what they have finished.
+    void prefetch(const std::vector<engine::Texture*>& wanted);
+    /// Loads the picture now if it must.
+    const Entry& use(engine::Texture& texture);
+    /// To be called after a frame has been drawn.
+    void endFrame();
+    std::size_t bytesHeld() const { return bytesHeld_; }
+
+private:
+    using Decoding = std::future<std::optional<Bitmap>>;
+
+    Decoding decode(const engine::Texture& texture, std::launch when) const;
+    void admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap);
+    void trim(std::uint64_t keptSince);
+
+    SDL_Renderer* renderer_;
+    const engine::Files& files_;
+    engine::Shell& shell_;
+    std::size_t budget_;
+    std::size_t bytesHeld_ = 0;
+    std::uint64_t frame_ = 1;
+    std::unordered_map<engine::Texture*, Entry> entries_;
+    std::deque<engine::Texture*> queue_;
+    std::unordered_map<engine::Texture*, Decoding> decoding_;
+};
+
+}  // namespace desktop

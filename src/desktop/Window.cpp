@@ -1,0 +1,72 @@
+#include "desktop/Window.h"
+
+namespace desktop {
+namespace {
+
+constexpr const char* title = "Pellucor";
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value != '\0';
+}
+
+/// Left to itself, SDL falls back on a driver that shows nothing, and the game would seem to hang.
+SdlSubsystem startVideo(Window::Mode mode) {
+    if (mode == Window::Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!isSet("SDL_VIDEODRIVER")) {
+        const char* drivers = isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, title);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
+Uint32 flagsOf(Window::Mode mode) {
+    constexpr Uint32 onScreen = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    switch (mode) {
+    case Window::Mode::Windowed: return onScreen;
+    case Window::Mode::Fullscreen: return onScreen | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    case Window::Mode::Offscreen: break;
+    }
+    return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+}
+
+}  // namespace
+
+Window::Window(engine::Size size, Mode mode) : video_(startVideo(mode)) {
+    if (!video_.running()) throw sdlError("there is no display to open a window on");
+    // The picture is flat, and a depth buffer would only cost memory.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                                   static_cast<int>(size.height), flagsOf(mode)));
+    if (!window_) throw sdlError("cannot open the window");
+
+    const Uint32 pacing = mode == Mode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing));
+    if (!renderer_) throw sdlError("cannot draw with OpenGL");
+    // Otherwise an input method for Japanese would take the keys.
+    SDL_StopTextInput();
+}
+
+engine::Size Window::sizeInPixels() const {
+    SDL_Point size{};
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return {size.x, size.y};
+}
+
+engine::Size Window::sizeInPoints() const {
+    SDL_Point size{};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return {size.x, size.y};
+}
+
+}  // namespace desktop

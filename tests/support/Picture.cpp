@@ -1,0 +1,58 @@
+#include "support/Picture.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/Renderer.h"
+#include "desktop/Window.h"
+
+namespace {
+
+constexpr int pixelBytes = sizeof(engine::Rgba);
+
+}  // namespace
+
+Picture::Picture(int width, int height, engine::Rgba fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::string Picture::png() const {
+    std::vector<engine::Rgba> copy = pixels;
+    const desktop::SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 0, width * pixelBytes, SDL_PIXELFORMAT_RGBA32));
+    constexpr std::size_t roomForHeaders = 1024;
+    std::string bytes(2 * pixels.size() * pixelBytes + roomForHeaders, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE);
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    return bytes;
+}
+
+void Picture::save(const std::string& file) const {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    std::ofstream(file, std::ios::binary) << png();
+}
+
+struct Camera::Parts {
+    Parts(engine::Size size, const engine::Services& services)
+        : window(size, desktop::Window::Mode::Offscreen), renderer(window.renderer(), services.files, services.shell) {}
+
+    desktop::Window window;
+    desktop::Renderer renderer;
+};
+
+Camera::Camera(engine::Size size, const engine::Services& services) : parts_(std::make_unique<Parts>(size, services)) {}
+
+Camera::~Camera() = default;
+
+Picture Camera::take(const engine::DrawList& list) {
+    const engine::Size size = parts_->window.sizeInPixels();
+    Picture picture(static_cast<int>(size.width), static_cast<int>(size.height));
+    const SDL_Rect view{0, 0, picture.width, picture.height};
+    parts_->renderer.draw({&list, 1}, view);
+    SDL_RenderReadPixels(parts_->window.renderer(), &view, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                         picture.width * pixelBytes);
+    return picture;
+}
