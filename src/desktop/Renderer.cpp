@@ -8,6 +8,9 @@ namespace {
 
 using namespace engine;
 
+/// Pixels to the design unit. Below this, the usual sizes of text would skip pixels of a double-size font.
+constexpr float magnifiedFrom = 1.75f;
+
 /// For premultiplied colours.
 SDL_BlendMode blendModeOf(Blend blend) {
     constexpr SDL_BlendOperation add = SDL_BLENDOPERATION_ADD;
@@ -40,9 +43,10 @@ void clear(SDL_Renderer* renderer, Uint8 alpha) {
 Renderer::Renderer(SDL_Renderer* renderer, const Files& files, Shell& shell)
     : renderer_(renderer), textures_(renderer, files, shell) {}
 
-void Renderer::draw(std::span<const DrawList> lists, const SDL_Rect& view) {
+void Renderer::draw(std::span<const DrawList> lists, const Rect& view) {
+    textures_.setMagnified(view.height >= lists.front().area.height * magnifiedFrom);
     clear(renderer_, SDL_ALPHA_OPAQUE);
-    for (const DrawList& list : lists) drawList(list, view);
+    for (const DrawList& list : lists) drawList(list, rounded(view));
     textures_.endFrame();
 }
 

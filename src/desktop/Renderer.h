@@ -15,7 +15,7 @@ public:
 
     TextureCache& textures() { return textures_; }
     /// Paints the window black and draws the lists, one over the other, into `view`, which is in pixels.
-    void draw(std::span<const engine::DrawList> lists, const SDL_Rect& view);
+    void draw(std::span<const engine::DrawList> lists, const engine::Rect& view);
 
 private:
     void drawList(const engine::DrawList& list, const SDL_Rect& view);

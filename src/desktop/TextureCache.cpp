@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -13,6 +14,12 @@ constexpr std::size_t decodersAtOnce = 4;
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell, std::size_t budget)
     : renderer_(renderer), files_(files), shell_(shell), budget_(budget) {}
+
+void TextureCache::setMagnified(bool magnified) {
+    if (std::exchange(magnified_, magnified) == magnified) return;
+    std::erase_if(entries_, [](const auto& pair) { return pair.second.pixels != nullptr; });
+    bytesHeld_ = 0;
+}
 
 void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
     for (auto job = decoding_.begin(); job != decoding_.end();) {
@@ -51,9 +58,16 @@ void TextureCache::endFrame() {
     trim(frame_++);
 }
 
+std::string TextureCache::fileOf(const engine::Texture& texture) const {
+    if (!magnified_) return texture.path;
+    std::string doubled = texture.path;
+    doubled.insert(std::min(doubled.rfind('.'), doubled.size()), "@2x");
+    return files_.exists(doubled) ? doubled : texture.path;
+}
+
 TextureCache::Decoding TextureCache::decode(const engine::Texture& texture, std::launch when) const {
     return std::async(when,
-                      [&files = files_, path = texture.path] { return decodeBitmap(files.read(path).value_or("")); });
+                      [&files = files_, path = fileOf(texture)] { return decodeBitmap(files.read(path).value_or("")); });
 }
 
 void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap) {
@@ -73,11 +87,12 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
     entry.bytes = bitmap->pixels.size() * pixelBytes;
     entry.lastUse = frame_ - 1;
     bytesHeld_ += entry.bytes;
-    texture.inked = bitmap->inked;
+    if (texture.size == engine::Size(bitmap->width, bitmap->height)) texture.inked = bitmap->inked;
 }
 
 void TextureCache::trim(std::uint64_t keptSince) {
-    while (bytesHeld_ > budget_) {
+    const std::size_t budget = magnified_ ? 2 * budget_ : budget_;
+    while (bytesHeld_ > budget) {
         // Entries without pixels stay, so that their warning comes once.
         const auto oldest = std::ranges::min_element(entries_, {}, [keptSince](const auto& pair) {
             return pair.second.pixels ? pair.second.lastUse : keptSince;

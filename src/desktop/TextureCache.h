@@ -30,6 +30,8 @@ public:
     TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell,
                  std::size_t budget = usualBudget);
 
+    /// While the view magnifies, "name@2x.png" stands in for "name.png" where there is such a file.
+    void setMagnified(bool magnified);
     /// To be called every frame: queues `wanted` for decoding on other threads, and takes in what they have finished.
     void prefetch(const std::vector<engine::Texture*>& wanted);
     /// Loads the picture now if it must.
@@ -41,6 +43,7 @@ public:
 private:
     using Decoding = std::future<std::optional<Bitmap>>;
 
+    std::string fileOf(const engine::Texture& texture) const;
     Decoding decode(const engine::Texture& texture, std::launch when) const;
     void admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap);
     void trim(std::uint64_t keptSince);
@@ -51,6 +54,7 @@ private:
     std::size_t budget_;
     std::size_t bytesHeld_ = 0;
     std::uint64_t frame_ = 1;
+    bool magnified_ = false;
     std::unordered_map<engine::Texture*, Entry> entries_;
     std::deque<engine::Texture*> queue_;
     std::unordered_map<engine::Texture*, Decoding> decoding_;

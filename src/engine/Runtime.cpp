@@ -112,7 +112,11 @@ const BitmapFont& Runtime::font(std::string_view path) {
     if (const auto known = state_->fonts.find(path); known != state_->fonts.end()) return known->second;
     const auto description = state_->services.files.read(path);
     if (!description) state_->services.shell.warn(fmt::format("cannot read the font \"{}\"", path));
-    return state_->fonts.try_emplace(std::string(path), path, description.value_or("")).first->second;
+    // Most of a font's pages hold rare characters, and are not worth decoding ahead of need.
+    const std::size_t wantedBefore = state_->wantedTextures.size();
+    const BitmapFont& font = state_->fonts.try_emplace(std::string(path), path, description.value_or("")).first->second;
+    state_->wantedTextures.resize(wantedBefore);
+    return font;
 }
 
 void Runtime::setDesignResolution(Size size, ResolutionPolicy policy) {

@@ -50,9 +50,8 @@ Camera::~Camera() = default;
 Picture Camera::take(const engine::DrawList& list) {
     const engine::Size size = parts_->window.sizeInPixels();
     Picture picture(static_cast<int>(size.width), static_cast<int>(size.height));
-    const SDL_Rect view{0, 0, picture.width, picture.height};
-    parts_->renderer.draw({&list, 1}, view);
-    SDL_RenderReadPixels(parts_->window.renderer(), &view, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+    parts_->renderer.draw({&list, 1}, {{}, size});
+    SDL_RenderReadPixels(parts_->window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                          picture.width * pixelBytes);
     return picture;
 }

@@ -18,8 +18,9 @@ constexpr double glyphSize = lineHeight * 0.95;
 /// The typeface is light; thickened a little, it still reads at half size over a picture.
 constexpr double thickening = lineHeight / 90.0;
 
-std::string pageName(std::size_t page) {
-    return fmt::format("main_fonts_{}.png", page);
+/// Large windows draw from a second set of pages, of twice the size.
+std::string pageName(std::size_t page, int scale = 1) {
+    return fmt::format("main_fonts_{}{}.png", page, scale == 1 ? "" : "@2x");
 }
 
 bool isHalfWidth(char32_t character) {
@@ -42,8 +43,9 @@ Box cellOf(std::size_t index, char32_t character) {
             static_cast<double>(advanceOf(character) + 2 * margin), cellSize};
 }
 
-Canvas drawPage(const std::u32string& characters) {
-    Canvas page(pageSize, pageSize);
+Canvas drawPage(const std::u32string& characters, int scale) {
+    Canvas page(pageSize * scale, pageSize * scale);
+    page.scale(scale, scale);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const Box cell = cellOf(i, characters[i]);
         const TextStyle style{.size = glyphSize, .maxWidth = cell.inset(margin).width};
@@ -87,7 +89,9 @@ void addFontJobs(Plan& plan) {
     addFor(plan, "main_fonts.fnt", characters, [=] { return describe(characters, pages); });
     for (std::size_t page = 0; page < pages; ++page) {
         const std::u32string onPage = characters.substr(page * cellsPerPage, cellsPerPage);
-        addFor(plan, pageName(page), onPage, [=] { return drawPage(onPage).png(); });
+        for (const int scale : {1, 2}) {
+            addFor(plan, pageName(page, scale), onPage, [=] { return drawPage(onPage, scale).png(); });
+        }
     }
 }
 

@@ -1,0 +1,80 @@
+#include "desktop/DesktopShell.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/Label.h"
+#include "engine/Painter.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+constexpr std::string_view font = "main_fonts.fnt";
+constexpr float boxWidth = 640;
+constexpr float padding = 24;
+constexpr float border = 2;
+constexpr float textScale = 0.75f;
+constexpr Rgba dimmer{0, 0, 0, 160};
+constexpr Color boxColor{28, 31, 86};
+constexpr Color accent{232, 200, 120};
+
+Rect grown(const Rect& rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+}  // namespace
+
+void DesktopShell::showMessage(std::string_view title, std::string_view text) {
+    messages_.push_back({std::string(title), std::string(text)});
+}
+
+void DesktopShell::openUrl(std::string_view url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        if (!url.empty()) warn(fmt::format("\"{}\" is not a web address", url));
+    } else if (SDL_OpenURL(std::string(url).c_str()) != 0) {
+        warn(fmt::format("cannot open {}: {}", url, SDL_GetError()));
+    }
+}
+
+void DesktopShell::warn(std::string_view text) {
+    fmt::print(stderr, "pellucor: warning: {}\n", text);
+}
+
+DrawList DesktopShell::drawMessage(const Rect& area) const {
+    DrawList list;
+    if (messages_.empty()) return list;
+
+    Node column;
+    float height = padding;
+    const auto addParagraph = [&](const std::string& text, Color color) {
+        Label* label = column.add(std::make_shared<Label>(font, text));
+        label->setWrapWidth((boxWidth - 2 * padding) / textScale);
+        label->setScale(textScale);
+        label->setColor(color);
+        label->setAnchor(anchor::top);
+        label->setY(-height);
+        height += label->boundingBox().height + padding;
+    };
+    addParagraph(messages_.front().title, accent);
+    addParagraph(messages_.front().text, white);
+    addParagraph("ＯＫ", accent);
+
+    const Size size{boxWidth, height};
+    const Rect box{area.center() - size.center(), size};
+    column.setPosition({box.center().x, box.maxY()});
+
+    Painter painter(list, area);
+    painter.fill(area, dimmer);
+    painter.fill(grown(box, border), withOpacity(accent, opaque));
+    painter.fill(box, withOpacity(boxColor, opaque));
+    painter.paint(column);
+    return list;
+}
+
+bool copyToClipboard(std::string_view text) {
+    return SDL_SetClipboardText(std::string(text).c_str()) == 0;
+}
+
+}  // namespace desktop

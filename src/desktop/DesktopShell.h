@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/DrawList.h"
+#include "engine/Services.h"
+
+namespace desktop {
+
+/// Messages, the browser and the log. A message is drawn in the game's window and font, since the desktop's own boxes
+/// cannot be relied on to show Japanese; the host holds the game still until it has been dismissed.
+class DesktopShell : public engine::Shell {
+public:
+    void showMessage(std::string_view title, std::string_view text) override;
+    /// Opens http and https addresses only.
+    void openUrl(std::string_view url) override;
+    void warn(std::string_view text) override;
+
+    bool showsMessage() const { return !messages_.empty(); }
+    void dismissMessage() { messages_.pop_front(); }
+    /// The message that is up, as a list to draw over the game's; an empty list when there is none.
+    engine::DrawList drawMessage(const engine::Rect& area) const;
+
+private:
+    struct Message {
+        std::string title;
+        std::string text;
+    };
+
+    std::deque<Message> messages_;
+};
+
+bool copyToClipboard(std::string_view text);
+
+}  // namespace desktop
