@@ -1,7 +1,19 @@
 # pellucor_layer(<folder> [USES <library>...] [PRIVATE <library>...])
-# Makes one library of src/<folder>. USES lists the folders it may include.
+# Makes one library of src/<folder>. USES lists the folders it may include, and a test holds it to that.
 function(pellucor_layer folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE")
+
+    set(allowed ${folder})
+    foreach(used IN LISTS arg_USES)
+        list(APPEND allowed ${reachableFrom_${used}})
+    endforeach()
+    list(REMOVE_DUPLICATES allowed)
+    set(reachableFrom_${folder} ${allowed} PARENT_SCOPE)
+    list(JOIN allowed | allowed)
+    add_test(NAME Includes.${folder}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR}/${folder} -DALLOWED=${allowed}
+                -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+
     list(TRANSFORM arg_USES REPLACE "^debug$" debug_scenes)  # "debug" is a keyword of link lines
     string(REGEX REPLACE "^debug$" debug_scenes library ${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -27,5 +39,7 @@ function(pellucor_tests folder)
     add_executable(${folder}_tests ${sources})
     target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    # A test's own code takes far longer to optimise than to run.
+    target_compile_options(${folder}_tests PRIVATE -O0)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
