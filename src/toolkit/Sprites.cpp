@@ -76,6 +76,14 @@ std::vector<SpriteFrame> sheetCells(std::string_view path, Size cell, int perRow
     return frames;
 }
 
+std::shared_ptr<Sprite> makeDog() {
+    const auto poses = sheetCells("Item/dog.png", {96, 96}, 5, 0, 22);
+    if (poses[0].texture) poses[0].texture->filter = Filter::Nearest;
+    auto dog = std::make_shared<Sprite>(poses[0]);
+    dog->run(repeatForever(animate(poses, 0.2f)));
+    return dog;
+}
+
 std::shared_ptr<Button> makeButton(std::string_view stem, std::function<void()> onClick) {
     const std::string gray = fmt::format("{}_gray.png", stem);
     return std::make_shared<Button>(fmt::format("{}.png", stem), gray, std::move(onClick), gray);

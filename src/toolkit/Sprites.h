@@ -40,6 +40,9 @@ void attachMakerEffect(engine::Node* sprite, std::string_view path, float speed,
 /// `count` cells of a sheet from number `first` on, read in rows from the top left.
 std::vector<engine::SpriteFrame> sheetCells(std::string_view path, engine::Size cell, int perRow, int first, int count);
 
+/// The talking dog, looping through its poses.
+std::shared_ptr<engine::Sprite> makeDog();
+
 /// A button of "<stem>.png" that shows "<stem>_gray.png" while it is pressed or disabled.
 std::shared_ptr<engine::Button> makeButton(std::string_view stem, std::function<void()> onClick);
 /// Adds a menu holding that one button, as `addAt` does.

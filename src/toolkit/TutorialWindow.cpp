@@ -97,7 +97,7 @@ public:
             Util::addAt(*this, std::make_shared<Sprite>(frameOf("Image/message_window.png")), layoutCenter, Window);
         addArrow("Image/UI/minus.png", PreviousArrow, -1, anchor::rightBottom);
         addArrow("Image/UI/plus.png", NextArrow, +1, anchor::leftBottom);
-        if (kind == Tutorial::ItemExchange) addDog();
+        if (kind == Tutorial::ItemExchange) Util::addAt(*window_, Util::makeDog(), {535, 60}, Dog);
     }
 
     /// False when there is no further page.
@@ -126,12 +126,6 @@ private:
         Sprite* arrow = Util::SetCreateSprite(*this, path, {layoutCenter.x + 230 * side, 395}, tag, 1, opaque, anchor);
         const Vec2 nudge{10 * side, 0};
         if (arrow) arrow->run(repeatForever(sequence(moveBy(0.5f, -nudge), exponentialInOut(moveBy(0.5f, nudge)))));
-    }
-
-    void addDog() {
-        const auto frames = Util::sheetCells("Item/dog.png", {96, 96}, 5, 0, 22);
-        if (frames[0].texture) frames[0].texture->filter = Filter::Nearest;
-        Util::addAt(*window_, std::make_shared<Sprite>(), {535, 60}, Dog)->run(repeatForever(animate(frames, 0.2f)));
     }
 
     std::span<const Page> pages_;

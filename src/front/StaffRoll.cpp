@@ -1,0 +1,225 @@
+#include "front/StaffRoll.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "sound/SoundManager.h"
+#include "toolkit/Labels.h"
+#include "toolkit/Overlays.h"
+#include "toolkit/Sprites.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { Background = 1, Picture, CreditLine = 10 };
+
+constexpr Color green{128, 255, 128};
+constexpr Color pink{255, 128, 255};
+constexpr Color blue{128, 192, 255};
+constexpr Color cyan{128, 255, 255};
+constexpr Color yellow{255, 255, 128};
+constexpr Color rose{255, 128, 128};
+
+constexpr std::string_view staff = "Pellucor Team";
+
+/// A heading, with the staff's name under it.
+struct Role {
+    std::string_view heading;
+    float y;
+    float gap = 50;
+};
+
+struct Line {
+    std::string_view text;
+    float y;
+    Color color;
+    float scale = 1;
+};
+
+struct Asset {
+    std::string_view credit;
+    std::string_view site;
+};
+
+constexpr Asset assets[] = {
+    {"フォント:Motoya L Maruberi", "www.motoya.co.jp"},
+    {"フォント:BIZ UDMincho", "www.morisawa.co.jp"},
+    {"音源:MuseScore General", "musescore.org"},
+    {"音楽制作:abcMIDI / FluidSynth / LAME", "www.fluidsynth.org"},
+    {"作画:Cairo / Pango / librsvg", "www.cairographics.org"},
+    {"画面と音声:SDL2", "www.libsdl.org"},
+    {"セーブデータ:SQLite / JSON for Modern C++", "www.sqlite.org"},
+    {"通信ほか:libcurl / fmt / CLI11", "curl.se"},
+};
+
+constexpr Role firstRisingRoles[] = {
+    {"企画/プログラミング/総合監修", -50},
+    {"サウンドクリエイト/シナリオ監修", -200},
+    {"モンスターデザイン/ドットイラスト作成", -350},
+    {"シナリオ / バランス調整", -500},
+    {"ドットイラスト作成", -650},
+};
+constexpr Role secondRisingRoles[] = {
+    {"シナリオ", -100}, {"キャラクタデザイン", -250}, {"キャラクタデザイン 編集", -400}, {"UIデザイン 調整", -550, 100},
+    {"イラスト", -750},
+};
+constexpr Role firstSlidingRoles[] = {
+    {"企画/プログラミング/総合監修", 550},
+    {"サウンドクリエイト/シナリオ監修", 400},
+    {"モンスターデザイン/ドットイラスト作成", 250},
+    {"シナリオ / バランス調整", 100},
+};
+constexpr Role secondSlidingRoles[] = {
+    {"ドットイラスト作成", 550},      {"シナリオ", 400},        {"イラスト", 250},
+    {"キャラクタデザイン 編集", 100}, {"UIデザイン 調整", -50},
+};
+
+/// `pace` is the seconds that a line takes to rise 900 units.
+void SetMoveFont(float pace, const Line& line) {
+    Util::SetCreateFont(currentScene(), line.text, {layoutCenter.x, line.y}, CreditLine, line.scale, line.color)
+        ->run(sequence(moveBy(2 * pace, {0, 1800}), removeSelf()));
+}
+
+enum class From { Left = -200, Right = 1000 };
+
+void SetMoveFontSide(From side, const Line& line) {
+    Util::SetCreateFont(currentScene(), line.text, {static_cast<int>(side), line.y}, CreditLine, line.scale, line.color)
+        ->run(sequence(sineOut(moveTo(1, Util::toScene({layoutCenter.x, line.y}))), fadeOut(3), removeSelf()));
+}
+
+constexpr float usualPace = 12;
+
+void raiseRoles(std::span<const Role> roles) {
+    for (const Role& role : roles) {
+        SetMoveFont(usualPace, {role.heading, role.y, green});
+        SetMoveFont(usualPace, {staff, role.y - role.gap, pink});
+    }
+}
+
+void slideRoles(std::span<const Role> roles) {
+    for (const Role& role : roles) {
+        SetMoveFontSide(From::Right, {role.heading, role.y, green});
+        SetMoveFontSide(From::Left, {staff, role.y - role.gap, pink});
+    }
+}
+
+void raiseAssets() {
+    SetMoveFont(usualPace, {"素材提供", -50, green});
+    for (float y = -150; const Asset& asset : assets) {
+        SetMoveFont(usualPace, {asset.credit, y, blue});
+        SetMoveFont(usualPace, {asset.site, y - 50, pink});
+        y -= 100;
+    }
+}
+
+void slideAssets() {
+    SetMoveFontSide(From::Left, {"素材提供", 550, green});
+    for (int i = 0; i < std::ssize(assets); ++i) {
+        SetMoveFontSide(i % 2 == 0 ? From::Right : From::Left,
+                        {assets[i].credit, static_cast<float>(500 - 50 * i), blue});
+    }
+}
+
+void raiseThanks(float pace, float makerY, float thanksY) {
+    SetMoveFont(pace, {"Special Thank", -50, green});
+    SetMoveFont(pace, {"このゲームをプレイして下さった皆様", -100, pink});
+    SetMoveFont(pace, {"Produced By", makerY, green, 1.25f});
+    SetMoveFont(pace, {"Brelmont", makerY - 50, cyan, 1.25f});
+    SetMoveFont(pace, {"Thank You", thanksY, yellow, 1.8f});
+    SetMoveFont(pace, {"For Playing!! ", thanksY - 50, yellow, 1.8f});
+}
+
+void raiseOpenEnd() {
+    constexpr float pace = 18;
+    raiseThanks(pace, -200, -400);
+    SetMoveFont(pace, {"to be continued…?", -700, rose, 0.5f});
+}
+
+constexpr int stageCount = 4;
+
+struct Stage {
+    float after;
+    void (*showLines)();
+};
+
+struct Roll {
+    std::string_view music;
+    std::array<Stage, stageCount> stages;
+    float end;
+};
+
+constexpr Roll longRoll{music::ending,
+                        {{{1, [] { raiseRoles(firstRisingRoles); }},
+                          {16, [] { raiseRoles(secondRisingRoles); }},
+                          {32, raiseAssets},
+                          {48, [] { raiseThanks(21, -300, -600); }}}},
+                        72.5f};
+constexpr Roll shortRoll{music::result,
+                         {{{1, [] { slideRoles(firstSlidingRoles); }},
+                           {5, [] { slideRoles(secondSlidingRoles); }},
+                           {10, slideAssets},
+                           {15, raiseOpenEnd}}},
+                         30};
+
+bool isLongRoll() {
+    return pGameEnv->storyId == StoryId::TrueEnding;
+}
+
+const Roll& roll() {
+    return isLongRoll() ? longRoll : shortRoll;
+}
+
+std::string cardPath(int stage) {
+    return fmt::format("Image/ending_card{}.jpg", stage + 1);
+}
+
+void showCard(int stage) {
+    const bool last = stage == stageCount - 1;
+    currentScene().removeChildren(Picture);
+    Sprite* card =
+        last ? Util::SetCreateSprite(currentScene(), cardPath(stage), layoutCenter, Picture, 1, 0)
+             : Util::SetCreateSpriteLT(currentScene(), cardPath(stage), {0, LayoutSize.height}, Picture, 1, 0);
+    if (!card) return;
+    card->run(sequence(sineInOut(fadeIn(4.5f)), moveBy(7, {0, card->contentSize().height - LayoutSize.height}),
+                       sineInOut(fadeOut(last ? 8 : 4.5f)), removeSelf()));
+    if (!last) preload(cardPath(stage + 1));
+}
+
+/// The one who was never beaten looms, barely visible, behind the short roll.
+void addLoomingBoss() {
+    Sprite* boss =
+        Util::SetCreateSprite(currentScene(), "Character/monster12/monster.png", {400, 200}, Picture, 2.5f, 0);
+    if (!boss) return;
+    boss->texture()->filter = Filter::Nearest;
+    boss->setTextureRect({0, 0, 320, 420});
+}
+
+}  // namespace
+
+void StaffRoll::initShow() {
+    Util::createBackGroudFit();
+    Util::SetCreateSprite(currentScene(), blackPicture, layoutCenter, Background);
+    if (!isLongRoll()) addLoomingBoss();
+}
+
+void StaffRoll::entryTransitionFinished() {
+    playMusic(roll().music);
+}
+
+void StaffRoll::FrameMove() {
+    pGameEnv->speedUpActive = held_;
+    timer_ += pGameEnv->frameDelta;
+    if (Node* boss = currentScene().child(Picture); boss && !isLongRoll()) boss->setOpacity(4 * stage_ - 4);
+
+    if (stage_ < stageCount && timer_ > roll().stages[stage_].after) {
+        if (isLongRoll()) showCard(stage_);
+        roll().stages[stage_++].showLines();
+    } else if (timer_ > roll().end) {
+        pGameEnv->speedUpActive = false;
+        requestScene(SceneId::Title, TransitionKind::RadialWipe);
+    }
+}

@@ -1,0 +1,135 @@
+#include "front/TitleOffers.h"
+
+#include <fmt/core.h>
+
+#include "front/Rewards.h"
+#include "persistence/ConfigDataManager.h"
+#include "platform/NativeBridge.h"
+#include "sound/SoundManager.h"
+#include "toolkit/Overlays.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Sprites.h"
+
+using namespace engine;
+
+namespace TitleOffers {
+namespace {
+
+constexpr PendingReward reviewReward{RewardKind::Review, 10};
+constexpr PendingReward followReward{RewardKind::Follow, 5};
+
+bool collected(int storyId) {
+    return pGameEnv->collectionStories.contains(storyId);
+}
+
+void decline() {
+    playSound(sound::cancel);
+}
+
+void queueOnce(bool& given, PendingReward reward) {
+    if (given) return;
+    given = true;
+    pGameEnv->pendingRewards.push_back(reward);
+    ConfigDataManager::Save(SaveKind::System);
+}
+
+void GameADClicked(Node& button) {
+    const auto withdraw = [&button] {
+        pGameEnv->offerMovieBonus = false;
+        button.removeFromParent();
+    };
+    Screen::askQuestion(
+        "ゲームプレイご苦労様じゃの。\nお得な情報持ってきたぞ!\nなんと今だけ動画を見ることで\n"
+        "<co=ff0000>夢の欠片</co>プレゼント中じゃ!\n\n…まぁ、ぶっちゃけ広告だが悪\nい話ではないじゃろ?",
+        [withdraw] {
+            pGameEnv->movieBonusEnabled = false;
+            withdraw();
+            NativeBridge::TapJoyMovie();
+        },
+        [withdraw] {
+            decline();
+            withdraw();
+        });
+}
+
+void GameTapjoyClicked() {
+    Util::createProgressImage();
+    NativeBridge::TapJoyAll();
+}
+
+std::string rewardMessage(const PendingReward& reward) {
+    const auto thanks = [&](std::string_view deed) {
+        return fmt::format("{}ありがとうございます。\nお礼として夢の欠片を{}個プレゼントいたします。", deed,
+                           reward.amount);
+    };
+    switch (reward.kind) {
+    case RewardKind::OfferWall: return fmt::format("広告からのボーナスで夢の欠片を{}個GETしました", reward.amount);
+    case RewardKind::Review: return thanks("レビュー");
+    case RewardKind::Follow: return thanks("Twitterフォロー");
+    }
+    return fmt::format("夢の欠片を{}個GETしました", reward.amount);
+}
+
+}  // namespace
+
+Node* addVideoButton(int tag) {
+    if (!collected(StoryId::FirstDreamAfter)) pGameEnv->offerMovieBonus = false;
+    if (!pGameEnv->movieBonusEnabled || !pGameEnv->offerMovieBonus) return nullptr;
+    Menu* menu = Util::addAt(currentScene(), std::make_shared<Menu>(), {52, 470}, tag);
+    Button* button = menu->add(std::make_shared<Button>("Image/map_tip.png", "", [menu] { GameADClicked(*menu); }));
+    button->add(Util::makeDog())->setPosition({48, 48});
+    Util::SetCreateSprite(*button, "Image/UI/ad_font.png", {48, 88}, tag);
+    return menu;
+}
+
+Node* addOfferWallButton(int tag) {
+    if (!collected(StoryId::FirstDreamAfter)) return nullptr;
+    return Util::addButton(currentScene(), "Image/UI/tapjoy", {730, 545}, tag, GameTapjoyClicked);
+}
+
+Node* addFollowIcon(int tag) {
+    if (!collected(StoryId::FifthDreamAfter)) return nullptr;
+    const auto* picture = pGameEnv->tweetBonusGiven ? "Image/UI/title_tiwtter_none.png" : "Image/UI/title_tiwtter.png";
+    return Util::SetCreateSprite(currentScene(), picture, {730, 485}, tag);
+}
+
+void GameTwitterClicked(Node& icon) {
+    const std::string& handle = services().settings.accountHandle;
+    if (pGameEnv->tweetBonusGiven) {
+        const auto share = [] {
+            NativeBridge::openTweetDialog(
+                "地味だけど意外とハマる!!たまにはノベル風シュミレーションRPGはいかが!? #Pellucor");
+        };
+        return Screen::askQuestion(
+            fmt::format("Tiwtterでこのアプリのことを\n呟こう!!\nTwitterでつぶやきますか?\n\n公式アカウント\n「{}」",
+                        handle),
+            share, decline);
+    }
+    const auto follow = [&icon] {
+        icon.removeFromParent();
+        NativeBridge::openTweeterAccount();
+        queueOnce(pGameEnv->tweetBonusGiven, followReward);
+    };
+    Screen::askQuestion(fmt::format("お得情報満載の公式アカウント\nをフォローしよう!!\n アカウント「{}」\n\n"
+                                    "フォローするともれなく\n<co=ff0000>夢の欠片5個</co>をプレゼント!!",
+                                    handle),
+                        follow, decline);
+}
+
+void cheackReviewPopup() {
+    if (!collected(StoryId::FifthDreamAfter) || pGameEnv->reviewBonusGiven) return;
+    const auto review = [] {
+        NativeBridge::ConnectGooglePlay();
+        queueOnce(pGameEnv->reviewBonusGiven, reviewReward);
+    };
+    Screen::askQuestion(
+        "このアプリを評価してください\n<co=ff0000>夢の欠片10個プレゼント中!!</co>\n\nPellucorをプレイしていただき\n"
+        "誠にありがとうございます。\nよろしければレビューを書いて\n貰えると今後の励みになります。",
+        review, decline);
+}
+
+void cheackTapJoy(const std::function<void()>& onMessageClosed) {
+    payPendingRewards(rewardMessage, onMessageClosed);
+}
+
+}  // namespace TitleOffers

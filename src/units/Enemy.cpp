@@ -1,0 +1,227 @@
+#include "units/Enemy.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "catalog/EffectData.h"
+#include "catalog/Rows.h"
+#include "sound/SoundManager.h"
+#include "state/GameEnv.h"
+#include "toolkit/Chance.h"
+#include "toolkit/Progress.h"
+#include "toolkit/Sprites.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int rinneSkill = 26;
+constexpr int shootingStarSkill = 27;
+/// The pose of a swing at which its effect appears; a rushing monster holds it.
+constexpr int strikingPose = 2;
+
+struct CommonSkill {
+    int id;
+    int effect;
+    Color tint;
+    std::string_view sound;  ///< The monster's own attack sound when empty.
+};
+
+constexpr Color red{255, 0, 0};
+constexpr CommonSkill commonSkills[] = {
+    {15, 56, white},
+    {16, 57, white},
+    {17, 13, white},
+    {18, 56, red},
+    {19, 57, red},
+    {20, 13, red},
+    {21, 72, white, sound::impact},
+    {22, 73, white, sound::wind},
+    {23, 74, white, sound::finish5},
+};
+
+float strengthOn(Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::Normal: return 1.25f;
+    case Difficulty::Hard: return 1.5f;
+    case Difficulty::Carnage: return 2;
+    default: return 1;
+    }
+}
+
+Stats drawStats(const MonsterData& data) {
+    constexpr int spread = 15;
+    Stats stats = data.stats;
+    if (data.spread == MonsterData::Spread::None) return stats;
+    if (data.spread == MonsterData::Spread::All) stats.HpMax += Util::rand() % spread;
+    for (int* stat : {&stats.Ap, &stats.Dp, &stats.Qp, &stats.Ep, &stats.Htp, &stats.Cp})
+        *stat += Util::rand() % spread;
+    return stats;
+}
+
+void dropStar(int index) {
+    const Vec2 landing{265, 256};
+    Sprite& star = addDuelSprite(landing + Vec2{80 + 40 * (index % 3), 80 + 40 * (index % 2)}, SkillEffectTag + index);
+    star.setOpacity(0);
+    star.run(EffectData::getEffectAction(71, 0.1f, /*loop=*/true, false));
+    star.run(sequence(delay(0.2f * static_cast<float>(index)), together(fadeIn(0.15f), moveTo(0.15f, landing)),
+                      cueSound(sound::finish2), removeSelf()));
+}
+
+void showWheelOfRebirth() {
+    if (Sprite* dark = Util::SetCreateSprite(*duelLayer(), blackPicture, layoutCenter, FullScreenPicture, 1, 0)) {
+        dark->run(sequence(fadeIn(0.4f), delay(2.5f), fadeOut(0.1f), removeSelf()));
+    }
+    addDuelSprite(playerHome, FullScreenPicture)
+        .run(sequence(delay(0.7f), EffectData::getEffectAction(70, 0.15f, false, false), fadeOut(0.8f), removeSelf()));
+}
+
+}  // namespace
+
+Enemy::Enemy(const MonsterData& data) {
+    characterId = data.unit;
+    side = Side::Enemy;
+    released = true;
+    displayName = data.name;
+    styleLabel = "モンスター";
+    unitTexts[UnitText::FirstStrike] = unitTexts[UnitText::FirstStrike + 1] = "ウガァー";
+
+    const std::string folder = fmt::format("Character/monster{}/", data.folder);
+    battleSheetPath = folder + "monster.png";
+    mapSheetPath = folder + "map_motion.png";
+    facePath = folder + "monster_face1.png";
+    battleFrameSize = data.cell;
+    faceFocus = {100, 137};
+
+    static_cast<Stats&>(*this) = drawStats(data);
+    static_cast<AttackMotion&>(*this) = data.attack;
+    Level = data.level;
+    growthRates = data.growth;
+    expReward = data.expReward;
+    supportType = data.support;
+    bossRank = data.rank;
+    aiType = data.ai;
+    moveRange = data.moveRange;
+    std::ranges::copy_if(data.skills, skillIds.begin(), [](int id) { return id != 0; });
+    dropItemIds = {data.drops[0].item, data.drops[1].item};
+    dropRates = {data.drops[0].percent, data.drops[1].percent};
+    Initialize();
+
+    if (data.fragmentOneIn == MonsterData::never) dropsFragment = false;
+    if (data.fragmentOneIn == MonsterData::always) dropsFragment = true;
+    if (data.fragmentOneIn > MonsterData::always && Util::rand() % data.fragmentOneIn == 0) dropsFragment = true;
+    if (characterId == MonsterId::Golem) Hp = HpMax / 4 - 1;
+}
+
+void Enemy::Initialize() {
+    if (bossRank != BossRank::Boss) {
+        const auto progress = static_cast<int>(Util::getWorldProgress());
+        for (int level = 0; level < 5 * progress; ++level) LevelUp();
+        expReward += 60 * progress;
+    }
+    const float strength = strengthOn(pGameEnv->battleDifficulty);
+    for (int* stat : {&HpMax, &SpMax, &Ap, &Dp, &Ep, &Htp, &Cp, &Mp, &Level}) {
+        *stat = static_cast<int>(strength * static_cast<float>(*stat));
+    }
+    Hp = HpMax;
+    Sp = 0;
+    Qp = std::min(Qp + static_cast<int>((strength - 1) * 20), maxSpeed);
+    expReward += static_cast<int>((strength - 1) * 150);
+    dropsFragment = strength - 1 > static_cast<float>(Util::rand() % 10);
+    Fighter::Reset();
+}
+
+int Enemy::getSeqNum() const {
+    return characterId + 100000 * formetionNum;
+}
+
+std::shared_ptr<Sprite> Enemy::getFaceImage() {
+    faceSprite = std::make_shared<Sprite>(frameOf(facePath));
+    faceSprite->setScale(0.5f);
+    return faceSprite;
+}
+
+void Enemy::swingFirstStrike(int index) {
+    const int pose = std::min(index, attackFrames - 1);
+    const bool lands = rushAttack && pose > strikingPose;
+    setAnimetion(lands ? strikingPose : pose);
+    if (lands) {
+        skillPhase = HitDue;
+    } else if (skillPhase == WindingUp && index == strikingPose) {
+        createEffectSprite(attackEffectId, playerHome + Vec2{-5, 0}, SkillEffectTag, false, 0.05f, 1.5f);
+        nextPhase();
+    } else if (skillPhase == FirstEffectShown) {
+        createEffectSprite(attackEffectId, playerHome + Vec2{5, 0}, SkillEffectTag, true, 0.05f, 1.5f);
+        PlayAttackSE(attackEffectId);
+        nextPhase();
+    }
+}
+
+bool Enemy::SkillExe(int slot) {
+    if (skillClock > skillTimeLimit) return finish();
+    runningSkill = skillIds[slot];
+    if (runningSkill == shootingStarSkill && characterId == MonsterId::Cristal) return exe_SHOOTINGSTAR();
+    if (runningSkill == rinneSkill && characterId == MonsterId::God) return exe_RINNE();
+    return rowWithId(commonSkills, runningSkill).effect == 0 || exe_BASE_ENEMYSKILL();
+}
+
+bool Enemy::exe_BASE_ENEMYSKILL() {
+    enum { Swinging, Finishing };
+    constexpr int heavyDamage = 81;
+    if (!begin()) return false;
+    if (skillPhase == Swinging) {
+        if (animFrame < attackFrames - 1) {
+            setAnimetion(std::min(beat(), rushAttack ? strikingPose : attackFrames - 1));
+            if (beat() < strikingPose) return false;
+            const CommonSkill& skill = rowWithId(commonSkills, runningSkill);
+            showEffect({skill.effect, playerHome}).setColor(skill.tint);
+            skill.sound.empty() ? PlayAttackSE(attackEffectId) : playSound(skill.sound);
+        }
+        hitAt(playerHome, skillDamage < heavyDamage ? sound::finish1 : sound::finish2);
+        nextPhase();
+    }
+    return windDown(1, 1.5f);
+}
+
+bool Enemy::exe_SHOOTINGSTAR() {
+    enum { Launching, Falling, Finishing };
+    if (starting()) {
+        skillDamage = 100 * (Util::rand() % 4) + 100;
+        if (GuardSkill()) skillDamage = static_cast<int>(static_cast<float>(skillDamage) * 0.7f);
+    }
+    if (!runClock()) return false;
+    if (skillPhase == Launching) {
+        setAnimetion(0);
+        for (int star = 0; star < 6; ++star) dropStar(star);
+        nextPhase();
+    }
+    if (skillPhase == Falling && after(1)) {
+        hitAt(playerHome, {});
+        nextPhase();
+    }
+    return skillPhase == Finishing && windDown(1, 1.5f);
+}
+
+bool Enemy::exe_RINNE() {
+    enum { Darkening, Turning, Finishing };
+    constexpr int fatal = 999999;
+    if (starting()) skillDamage = Util::rand() % 100 < 80 ? fatal : opponent().Hp - 1;
+    if (!runClock()) return false;
+    if (skillPhase == Darkening) {
+        setAnimetion(0);
+        showWheelOfRebirth();
+        nextPhase();
+    }
+    if (skillPhase == Turning && after(3)) {
+        if (skillDamage != 0) {
+            showNumber(skillDamage, playerHome, DamageNumberTag, NumberKind::Damage);
+        } else {
+            createMissSprite(playerHome, DamageNumberTag);
+        }
+        ExecuteSkillDamage(runningSkill, skillDamage);
+        playSound(skillDamage != 0 ? sound::counter : sound::blood);
+        nextPhase();
+    }
+    return skillPhase == Finishing && windDown(1.5f, 1.5f);
+}
