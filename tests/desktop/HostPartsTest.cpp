@@ -1,0 +1,166 @@
+#include <SDL_mixer.h>
+
+#include <utility>
+
+#include "desktop/Letterbox.h"
+#include "desktop/Mixer.h"
+#include "desktop/Options.h"
+#include "desktop/TextureCache.h"
+#include "desktop/Window.h"
+#include "support/Patience.h"
+#include "support/Printers.h"
+#include "support/TempFolder.h"
+#include "support/TestHost.h"
+
+using namespace desktop;
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(ResourceFiles, OnlyFilesUnderTheRootExist) {
+    const TempFolder folder;
+    folder.write("secret", "no");
+    folder.write("root/text/a..b.txt", "hello");
+    const ResourceFiles files(folder / "root");
+    EXPECT_EQ(files.read("text/a..b.txt"), "hello");
+    EXPECT_EQ(files.read("text/a..b.txt", 2), "he");
+    for (const std::string& path :
+         std::vector<std::string>{"", "text", "none", "../secret", "text/../../secret", folder / "secret"}) {
+        EXPECT_FALSE(files.exists(path) || files.read(path)) << path;
+    }
+}
+
+TEST(Options, TheCommandLineWinsOverTheConfigFile) {
+    const TempFolder folder;
+    const UsualPlaces places{folder / "config.toml", "data", "resources"};
+    EXPECT_EQ(readOptions({}, places)->settings.webServer, "");
+
+    folder.write("config.toml", "# Mine\nweb-server = \"https://a.example\"\nweb-site = \"https://b.example/\"\n");
+    const Options options = *readOptions({"--web-site", "https://c.example/", "--window", "640x480", "--seed", "0"}, places);
+    EXPECT_EQ(options.settings.webServer, "https://a.example");
+    EXPECT_EQ(options.settings.webSite, "https://c.example/");
+    EXPECT_EQ(options.window, Size(640, 480));
+    EXPECT_EQ(options.seed, 0U);
+    EXPECT_EQ(options.dataFolder, "data");
+    EXPECT_FALSE(options.settings.debug);
+
+    folder.write("config.toml", "debug = true\n");
+    EXPECT_THROW(readOptions({}, places), std::runtime_error);
+}
+
+TEST(Letterbox, KeepsTheWholeLayoutInView) {
+    const struct {
+        Size atLaunch;
+        Size now;
+        Rect view;
+    } cases[] = {
+        {{1280, 720}, {1280, 720}, {0, 0, 1280, 720}}, {{1280, 720}, {2000, 600}, {350, 0, 1300, 600}},
+        {{800, 800}, {800, 800}, {0, 100, 800, 600}},  {{1280, 720}, {400, 900}, {0, 300, 400, 300}},
+        {{400, 800}, {400, 800}, {0, 0, 400, 800}},    {{400, 800}, {1000, 600}, {350, 0, 300, 600}},
+    };
+    for (const auto& [atLaunch, now, view] : cases) EXPECT_EQ(Letterbox(atLaunch).view(now), view);
+    EXPECT_THAT(toDesign({100, 330}, {0, 300, 400, 300}, {250, 0, 800, 600}), IsAt(450, 540));
+}
+
+TEST(PhoneStandIns, WhatWouldCoverTheGameSendsItAwayAndBackAfterTheFrame) {
+    struct Traveller : Application {
+        explicit Traveller(std::string& log) : log(log) {}
+        bool onLaunch() override { return true; }
+        void onBackground() override { log += "away "; }
+        void onForeground() override { log += "back"; }
+        std::string& log;
+    };
+    std::string log;
+    TestHost host(std::make_unique<Traveller>(log), {.settings = {.storePage = "https://store.example/"}});
+    const auto trips = [&](const std::function<void()>& cause) {
+        cause();
+        EXPECT_EQ(log, "");
+        host.step();
+        return std::exchange(log, "") == "away back";
+    };
+    EXPECT_FALSE(trips([&] { host.ads.show("smart_ad"); }));
+    EXPECT_TRUE(trips([&] { host.ads.show("full_ad"); }));
+    EXPECT_FALSE(trips([&] { host.activity.find("tapjoyConnect", "()V")(""); }));
+    for (const char* name : {"GooglePlayConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"}) {
+        EXPECT_TRUE(trips([&] { host.activity.find(name, "()V")(""); })) << name;
+    }
+    EXPECT_TRUE(trips([&] { host.activity.find("tweetDialogJNI", "(Ljava/lang/String;)V")("夢"); }));
+    EXPECT_FALSE(host.activity.find("tweetDialogJNI", "()V"));
+
+    EXPECT_EQ(host.activity.clipboard, "夢");
+    EXPECT_THAT(host.shell.urls, ElementsAre("https://store.example/"));
+    EXPECT_EQ(host.shell.messages.size(), 3U);
+}
+
+TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
+    const std::string square = Picture(10, 10).png();
+    constexpr std::size_t each = 400;
+    const TestFiles files({{"a.png", square}, {"b.png", square}, {"c.png", square}, {"cut.png", square.substr(0, 40)}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell, 2 * each);
+    Texture a{"a.png"}, b{"b.png"}, c{"c.png"}, cut{"cut.png"};
+
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({&a});
+        return cache.bytesHeld() == each;
+    }));
+    for (Texture* texture : {&a, &b, &c, &cut}) cache.use(*texture);
+    cache.endFrame();
+    EXPECT_EQ(cache.bytesHeld(), 3 * each);
+
+    const SDL_Texture* kept = cache.use(a).pixels.get();
+    cache.endFrame();
+    EXPECT_EQ(cache.bytesHeld(), 2 * each);
+    EXPECT_EQ(cache.use(a).pixels.get(), kept);
+    EXPECT_FALSE(cache.use(cut).pixels);
+    EXPECT_EQ(shell.warnings.size(), 1U);
+}
+
+TEST(Bitmap, TransparentBordersAndWideGapsAreNotInked) {
+    Picture frame(400, 50, {.a = 0});
+    frame.at(0, 10) = frame.at(20, 30) = frame.at(390, 49) = {200, 100, 0, 51};
+    const Bitmap bitmap = *decodeBitmap(frame.png());
+    EXPECT_THAT(bitmap.inked, ElementsAre(Rect(0, 9, 22, 23), Rect(389, 48, 3, 2)));
+    EXPECT_EQ(bitmap.pixels[10 * 400], (Rgba{40, 20, 0, 51}));
+}
+
+/// A WAV file of a tenth of a second of silence.
+std::string silence() {
+    const auto number = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    constexpr std::uint32_t samples = 800;
+    return "RIFF" + number(36 + samples) + "WAVEfmt " + number(16) + number(0x0001'0001) + number(8000) + number(8000) +
+           number(0x0008'0001) + "data" + number(samples) + std::string(samples, '\x80');
+}
+
+TEST(Mixer, OverlapsEffectsReplacesTheMusicAndWarnsOncePerBadFile) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const TestFiles files({{"hum.wav", silence()}, {"noise.mp3", "not a sound"}});
+    TestShell shell;
+    Mixer mixer(files, shell);
+    using enum Audio::Kind;
+
+    std::vector<SoundId> effects(20);
+    for (SoundId& id : effects) id = mixer.play(Effect, "hum.wav", true, 0.5f);
+    mixer.stop(effects[3]);
+    mixer.stop(noSound);
+    mixer.pause(effects[4]);
+    EXPECT_EQ(Mix_Playing(-1), 19);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+
+    const SoundId replaced = mixer.play(Music, "hum.wav", true, 1);
+    mixer.pause(replaced);
+    mixer.play(Music, "hum.wav", true, 0.25f);
+    mixer.stop(replaced);
+    mixer.setVolume(replaced, 1);
+    EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+
+    for (const Audio::Kind kind : {Effect, Music}) {
+        for (const char* path : {"noise.mp3", "none.mp3"}) EXPECT_EQ(mixer.play(kind, path, false, 1), noSound);
+    }
+    EXPECT_EQ(shell.warnings.size(), 2U);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "desktop/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "support/TempFolder.h"
+
+using desktop::SqliteStore;
+
+namespace {
+
+class SavesFile : public testing::Test {
+protected:
+    void save(const std::string& key, const std::string& value) {
+        SqliteStore store(file);
+        store.set(key, value);
+        ASSERT_TRUE(store.flush());
+    }
+
+    /// Another program's hold on the file, which lasts as long as the result.
+    auto lock() {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        return std::shared_ptr<sqlite3>(other, sqlite3_close);
+    }
+
+    TempFolder folder;
+    std::string file = folder / "saves.db";
+};
+
+TEST_F(SavesFile, KeepsExactlyWhatWasFlushed) {
+    const std::string awkward("007 夢'); DROP TABLE settings; --\0\xFF", 36);
+    save(awkward, awkward);
+    save("digits", "007");
+    save("erased", "something");
+    save("erased", "");
+    SqliteStore(file).set("unflushed", "something");
+
+    const SqliteStore store(file);
+    EXPECT_EQ(store.get(awkward), awkward);
+    EXPECT_EQ(store.get("digits"), "007");
+    EXPECT_EQ(store.get("erased") + store.get("unflushed") + store.setAsideAs(), "");
+}
+
+TEST_F(SavesFile, AFailedFlushIsReportedChangesNothingAndCanBeRepeated) {
+    save("slot", "old");
+    SqliteStore store(file);
+    auto held = lock();
+    store.set("slot", "new");
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.get("slot"), "old");
+
+    held.reset();
+    store.set("slot", "new");
+    EXPECT_TRUE(store.flush());
+}
+
+TEST_F(SavesFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    save("slot", std::string(20'000, 'x'));
+    std::string scribbled = folder.read("saves.db");
+    constexpr int pageSize = 4096;
+    scribbled.replace(pageSize, pageSize, pageSize, '\x55');
+
+    for (const auto& [bytes, keptAs] : {std::pair{scribbled, "saves.db.damaged"},
+                                        std::pair{std::string("a letter, not a database"), "saves.db.damaged-2"}}) {
+        folder.write("saves.db", bytes);
+        SqliteStore store(file);
+        EXPECT_EQ(store.setAsideAs(), folder / keptAs);
+        EXPECT_TRUE(folder.read(keptAs) == bytes);
+        EXPECT_EQ(store.get("slot"), "");
+        store.set("slot", "fresh");
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_TRUE(folder.read("saves.db.damaged") == scribbled);
+}
+
+TEST_F(SavesFile, OneThatIsBusyOrUnreadableIsLeftAlone) {
+    save("slot", "precious");
+    auto held = lock();
+    EXPECT_THROW(SqliteStore{file}, std::runtime_error);
+    held.reset();
+    EXPECT_EQ(SqliteStore(file).get("slot"), "precious");
+
+    folder.write("folder.db/inside", "precious");
+    EXPECT_THROW(SqliteStore{folder / "folder.db"}, std::runtime_error);
+    EXPECT_EQ(folder.read("folder.db/inside"), "precious");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "engine/GridNode.h"
+#include "engine/ScrollView.h"
+#include "support/Printers.h"
+#include "support/TestHost.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Rgba red{255, 0, 0};
+constexpr Rgba green{0, 255, 0};
+constexpr Rgba blue{0, 0, 255};
+
+/// Red at the top left, green at the top right, and below them blue and transparent.
+Picture quarters() {
+    Picture picture(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) picture.at(x, y) = y < 4 ? (x < 4 ? red : green) : (x < 4 ? blue : Rgba{.a = 0});
+    }
+    return picture;
+}
+
+class Drawing : public testing::Test {
+protected:
+    /// Covers the square from (0, 0) to (400, 400).
+    static Sprite* addQuarters(Node& parent) {
+        Sprite* sprite = parent.add(Sprite::fromFile("quarters.png"));
+        sprite->setPosition({200, 200});
+        sprite->setScale(50);
+        return sprite;
+    }
+
+    Rgba colorAt(int x, int y) { return host.render().at(x, 599 - y); }
+
+    TestHost host{{.files = {{"quarters.png", quarters().png()}}}};
+    Scene& scene = host.scene();
+};
+
+TEST_F(Drawing, SpritesStandUprightFlipInTheirBoxAndBlendByOpacity) {
+    scene.add(std::make_shared<ColorLayer>(Rgba{100, 100, 100}));
+    Sprite* sprite = addQuarters(scene);
+    EXPECT_THAT(colorAt(50, 350), IsColor(255, 0, 0));
+    EXPECT_THAT(colorAt(350, 50), IsColor(100, 100, 100));
+
+    sprite->setFlippedX(true);
+    sprite->setOpacity(128);
+    EXPECT_THAT(colorAt(50, 350), IsColor(50, 178, 50));
+    sprite->setBlend(Blend::Screen);
+    EXPECT_THAT(colorAt(50, 350), IsColor(100, 178, 100));
+}
+
+TEST_F(Drawing, ACellShowsNothingOfItsNeighbours) {
+    addQuarters(scene)->setTextureRect({0, 0, 4, 4});
+    EXPECT_THAT(colorAt(299, 100), IsColor(255, 0, 0));
+    EXPECT_THAT(colorAt(300, 100), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, LooksPassFromMenusAndGridNodesButNotFromLayers) {
+    const std::pair<std::shared_ptr<Node>, int> cases[] = {
+        {std::make_shared<Layer>(), 255}, {std::make_shared<Menu>(), 51}, {std::make_shared<GridNode>(), 51}};
+    for (const auto& [parent, brightness] : cases) {
+        scene.removeAllChildren();
+        scene.add(parent)->setPosition({});
+        parent->setOpacity(51);
+        addQuarters(*parent);
+        EXPECT_THAT(colorAt(50, 350), IsColor(brightness, 0, 0));
+    }
+}
+
+TEST_F(Drawing, AScrollViewClips) {
+    auto* view = scene.add(std::make_shared<ScrollView>(Size{100, 50}, Size{100, 50}, ScrollView::Direction::Both));
+    view->setPosition({30, 20});
+    view->container().add(std::make_shared<ColorLayer>(green))->setPosition({-30, -20});
+    const Picture picture = host.render();
+    EXPECT_EQ(std::ranges::count_if(picture.pixels, [](Rgba pixel) { return pixel.g > 0; }), 100 * 50);
+    EXPECT_THAT(picture.at(30, 579), IsColor(0, 255, 0));
+}
+
+TEST_F(Drawing, ALetterKeepsItsOwnColourAndSharesTheLabelsOpacity) {
+    auto* label = scene.add(std::make_shared<Label>("main_fonts.fnt", "■\n　■"));
+    label->setAnchor(anchor::leftBottom);
+    label->setColor({255, 0, 0});
+    label->setLetterColor(3, {0, 0, 255});
+    label->setOpacity(102);
+    EXPECT_THAT(colorAt(16, 48), IsColor(102, 0, 0));
+    EXPECT_THAT(colorAt(48, 16), IsColor(0, 0, 102));
+}
+
+TEST_F(Drawing, GridEffectsDistortKeepTransparencyAndEndAsTheyShould) {
+    const struct {
+        const char* name;
+        Action effect;
+        bool endsPlain;
+    } cases[] = {
+        {"wave", verticalWave(1, {16, 12}, 2, 20), true},
+        {"ripple", ripple(1, {32, 24}, {200, 200}, 300, 2, 100), true},
+        {"shatter", shatterTiles(1, {16, 12}, 10), false},
+        {"split", splitRows(1, 9), false},
+        {"join", reversed(splitRows(1, 9)), true},
+        {"shrink", shrinkTiles(1, {16, 12}), false},
+        {"grow", reversed(shrinkTiles(1, {16, 12})), true},
+    };
+    scene.add(std::make_shared<ColorLayer>(Rgba{100, 100, 100}));
+    for (const auto& [name, effect, endsPlain] : cases) {
+        auto* grid = scene.add(std::make_shared<GridNode>());
+        addQuarters(*grid);
+        const Picture plain = host.render();
+        grid->run(effect);
+        host.wait(0.6f);
+        EXPECT_FALSE(host.render() == plain) << name;
+        EXPECT_THAT(colorAt(700, 550), IsColor(100, 100, 100)) << name;
+        host.wait(0.4f);
+        EXPECT_EQ(host.render() == plain, endsPlain) << name;
+        grid->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, EveryTransitionStartsOnTheOldSceneAndPassesThroughAPictureOfItsOwn) {
+    const auto enter = [&](Rgba color, Transition transition) {
+        auto next = std::make_shared<Scene>();
+        next->add(std::make_shared<ColorLayer>(color));
+        next->add(std::make_shared<ColorLayer>(green, Size{400, 300}));
+        host.runtime().replaceScene(next, transition);
+        host.step();
+    };
+    std::vector<Picture> seen;
+    for (int style = 0; style <= static_cast<int>(Transition::Style::ShrinkAndGrow); ++style) {
+        enter(red, {});
+        const Picture before = host.render();
+        enter(blue, {static_cast<Transition::Style>(style), 0.5f});
+        EXPECT_THAT(colorAt(100, 100), IsColor(0, 255, 0)) << style;
+        EXPECT_THAT(colorAt(100, 500), IsColor(255, 0, 0)) << style;
+
+        host.step(5);
+        const Picture during = host.render();
+        EXPECT_FALSE(during == before) << style;
+        EXPECT_EQ(std::ranges::count(seen, during), 0) << style;
+        seen.push_back(during);
+    }
+}
+
+}  // namespace
