@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <sstream>
 
 namespace desktop {
 namespace {
@@ -25,6 +27,24 @@ constexpr Setting settings[] = {
     {"--account-page", &engine::LaunchSettings::accountPage, "URL", "The page of the maker's account"},
     {"--account-handle", &engine::LaunchSettings::accountHandle, "NAME", "The name of the maker's account"},
     {"--support-address", &engine::LaunchSettings::supportAddress, "MAIL", "Where players can write for help"},
+};
+
+/// CLI11 makes what it can of any line; this refuses those that are not `name = value`.
+class StrictToml : public CLI::ConfigTOML {
+public:
+    std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
+        std::stringstream checked;
+        int number = 1;
+        for (std::string line; std::getline(input, line); ++number) {
+            const std::size_t start = line.find_first_not_of(" \t\r");
+            if (start == std::string::npos || line[start] == '#') continue;
+            if (line.find('=') == std::string::npos || std::ranges::count(line, '"') % 2 != 0) {
+                throw CLI::ConfigError(fmt::format("line {} is not of the form name = \"value\"", number));
+            }
+            checked << line << '\n';
+        }
+        return ConfigTOML::from_config(checked);
+    }
 };
 
 fs::path xdgFolder(const char* variable, const char* underHome) {
@@ -82,6 +102,7 @@ std::optional<Options> readOptions(std::vector<std::string> arguments, const Usu
     command.footer(fmt::format("The settings, all empty at first, can also stand in {}:\n  web-site = \"https://example.org/\"",
                                places.configFile));
     command.set_config("--config", places.configFile)->group("");
+    command.config_formatter(std::make_shared<StrictToml>());
     command.allow_config_extras(CLI::config_extras_mode::error);
     declare(command, options);
     try {

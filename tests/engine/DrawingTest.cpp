@@ -139,4 +139,16 @@ TEST_F(Drawing, EveryTransitionStartsOnTheOldSceneAndPassesThroughAPictureOfItsO
     }
 }
 
+TEST_F(Drawing, TheRadialWipeUncoversTheNewSceneClockwiseAndUndistorted) {
+    auto next = std::make_shared<Scene>();
+    next->add(std::make_shared<ColorLayer>(blue));
+    next->add(std::make_shared<ColorLayer>(green, Size{600, 600}));
+    host.runtime().replaceScene(next, {Transition::Style::RadialWipe, 1});
+    host.step(11);
+    EXPECT_THAT(colorAt(590, 400), IsColor(0, 255, 0));
+    EXPECT_THAT(colorAt(610, 400), IsColor(0, 0, 255));
+    EXPECT_THAT(colorAt(797, 597), IsColor(0, 0, 255));
+    EXPECT_THAT(colorAt(450, 50), IsColor(0, 0, 0));
+}
+
 }  // namespace
