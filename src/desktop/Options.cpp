@@ -43,7 +43,7 @@ public:
             }
             checked << line << '\n';
         }
-        return ConfigTOML::from_config(checked);
+        return CLI::ConfigTOML::from_config(checked);
     }
 };
 
@@ -99,8 +99,9 @@ UsualPlaces UsualPlaces::ofThisUser() {
 std::optional<Options> readOptions(std::vector<std::string> arguments, const UsualPlaces& places) {
     Options options{.dataFolder = places.dataFolder, .resourceFolder = places.resourceFolder};
     CLI::App command("Pellucor, a story-driven tactical role-playing game.", "pellucor");
-    command.footer(fmt::format("The settings, all empty at first, can also stand in {}:\n  web-site = \"https://example.org/\"",
-                               places.configFile));
+    command.footer(
+        fmt::format("The settings, all empty at first, can also stand in {}:\n  web-site = \"https://example.org/\"",
+                    places.configFile));
     command.set_config("--config", places.configFile)->group("");
     command.config_formatter(std::make_shared<StrictToml>());
     command.allow_config_extras(CLI::config_extras_mode::error);
