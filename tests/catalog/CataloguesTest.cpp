@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "catalog/EffectData.h"
+#include "catalog/InitDefine.h"
+#include "catalog/ItemData.h"
+#include "catalog/SkillData.h"
+#include "engine/Sprite.h"
+#include "state/GameEnv.h"
+#include "support/TestGame.h"
+
+using namespace engine;
+
+TEST(Keys, AreNumberedInFileOrderWhateverEndsTheLines) {
+    TestGame game(
+        {.files = {{"text/Define.txt",
+                    "A:one\r\n* note: skipped\r\n\nno colon\r\nB:蒼太\nC:x{y\r\nD: a:b\r\nA:again\r\nE:unended"}}});
+    EXPECT_EQ(InitDefine::getSeqForKey("NONE"), 0);
+    EXPECT_EQ(InitDefine::getSeqForKey("B"), 2);
+    EXPECT_EQ(InitDefine::getSeqForKey("A"), 4);
+    EXPECT_EQ(InitDefine::getSeqForKey("C"), -1);
+    EXPECT_EQ(InitDefine::getSeqForKey("E"), -1);
+    for (int number = -1; const char* value : {"", "0", "one", "蒼太", " a:b", "again", ""}) {
+        EXPECT_EQ(InitDefine::getDataForSeq(number++), value);
+    }
+}
+
+TEST(Inventory, CountsUpAndDownAndRefusesUnknownItems) {
+    using namespace ItemData;
+    TestGame game;
+    EXPECT_EQ(AddItem(3), Added::First);
+    EXPECT_EQ(AddItem(3), Added::OneMore);
+    EXPECT_EQ(getItemCount(3), 2);
+    EXPECT_EQ(throwItem(3), Thrown::OneOfSeveral);
+    EXPECT_EQ(throwItem(3), Thrown::Last);
+    EXPECT_EQ(throwItem(3), Thrown::Nothing);
+    for (const int id : {-1, 50, 1002}) {
+        EXPECT_EQ(AddItem(id), Added::Nothing);
+        EXPECT_EQ(getName(id), "");
+        EXPECT_EQ(getType(id), ItemType::Undefined);
+    }
+    EXPECT_TRUE(pGameEnv->items.empty());
+}
+
+TEST(Inventory, WhatMayBeUsedDependsOnTheScene) {
+    TestGame game;
+    for (const auto& [scene, potion, shard] : {std::tuple{SceneId::Status, true, true},
+                                               {SceneId::Battle, true, false},
+                                               {SceneId::GameStory, false, false}}) {
+        pGameEnv->sceneId = scene;
+        EXPECT_EQ(ItemData::CheckUsedItem(17), potion);
+        EXPECT_EQ(ItemData::CheckUsedItem(18), shard);
+    }
+}
+
+TEST(Skills, GrowCheaperAndStrongerWithUse) {
+    struct Case {
+        int uses, level, cost, power;
+    };
+    constexpr Case cases[] = {{-1, 0, 110, 310}, {9, 0, 110, 310},  {10, 1, 109, 312},
+                              {24, 1, 109, 312}, {25, 2, 108, 314}, {44, 2, 108, 314},
+                              {45, 3, 107, 316}, {79, 3, 107, 316}, {80, 4, 105, 320}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uses);
+        EXPECT_EQ(SkillData::getSkillLevel(c.uses), c.level);
+        EXPECT_EQ(SkillData::getNeedSp(39, c.uses), c.cost);
+        EXPECT_EQ(SkillData::getVolume(39, c.uses), c.power);
+    }
+    EXPECT_EQ(SkillData::getNeedSp(firstStrikeSkill, 80), -5);
+}
+
+TEST(Skills, AnUnknownIdReadsAsAnEmptyRow) {
+    for (const int id : {noSkill, 0, 138, 150}) {
+        EXPECT_EQ(SkillData::getSkillName(id), "");
+        EXPECT_EQ(SkillData::getTypeName(id), "");
+        EXPECT_EQ(SkillData::getMapSkillDescription(id), "");
+        EXPECT_EQ(SkillData::getNeedSp(id), 0);
+    }
+}
+
+TEST(Skills, EveryHeroSkillHasADescriptionAndANamePicture) {
+    TestHost host;
+    for (int id = 30; id <= 109; ++id) {
+        const std::string_view description = SkillData::getDescription(id);
+        EXPECT_GT(description.size(), SkillData::getSkillName(id).size()) << id;
+        EXPECT_LE(std::ranges::count(description, '\n'), 2) << id;
+    }
+    EXPECT_EQ(SkillData::getSkillNameImage(30)->textureRect(), Rect(0, 0, 144, 48));
+    EXPECT_EQ(SkillData::getSkillNameImage(109)->textureRect(), Rect(1008, 432, 144, 48));
+}
+
+TEST(Effects, PlayTheirStripOnceOrForEver) {
+    TestHost host;
+    const auto play = [&](int id, bool loop) {
+        auto sprite = std::make_shared<Sprite>();
+        host.scene().add(sprite)->run(EffectData::getEffectAction(id, 0.05f, loop, /*removeWhenDone=*/true));
+        return sprite;
+    };
+    const auto once = play(24, false);
+    const auto looping = play(100, true);
+    const auto unknown = play(77, false);
+    host.wait(0.5f);
+    EXPECT_NE(once->parent(), nullptr);
+    host.wait(1);
+    EXPECT_EQ(once->parent(), nullptr);
+    EXPECT_NE(looping->parent(), nullptr);
+    EXPECT_EQ(unknown->texture(), nullptr);
+    EXPECT_EQ(EffectData::framesOf(24).back().rect, Rect(1408, 1152, 128, 128));
+    for (const int id : {-1, 0, 77, 110}) EXPECT_EQ(EffectData::getEffectQty(id), 0);
+}
