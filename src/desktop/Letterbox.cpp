@@ -8,7 +8,8 @@ namespace desktop {
 using namespace engine;
 
 Letterbox::Letterbox(Size windowAtLaunch) {
-    if (windowAtLaunch.height > windowAtLaunch.width) narrowest_ = widest_ = windowAtLaunch.width / windowAtLaunch.height;
+    if (windowAtLaunch.height > windowAtLaunch.width)
+        narrowest_ = widest_ = windowAtLaunch.width / windowAtLaunch.height;
 }
 
 Rect Letterbox::view(Size window) const {

@@ -19,7 +19,11 @@ constexpr std::int64_t mouse = std::numeric_limits<std::int64_t>::min();
 
 MainLoop::MainLoop(Runtime& runtime, Window& window, const Letterbox& letterbox, DesktopShell& shell,
                    Excursion& excursion)
-    : runtime_(runtime), window_(window), shell_(shell), excursion_(excursion), display_(window, letterbox, services()) {}
+    : runtime_(runtime),
+      window_(window),
+      shell_(shell),
+      excursion_(excursion),
+      display_(window, letterbox, services()) {}
 
 void MainLoop::run() {
     for (auto due = Time::now(); !runtime_.quitRequested(); std::this_thread::sleep_until(due)) {

@@ -66,8 +66,8 @@ std::string TextureCache::fileOf(const engine::Texture& texture) const {
 }
 
 TextureCache::Decoding TextureCache::decode(const engine::Texture& texture, std::launch when) const {
-    return std::async(when,
-                      [&files = files_, path = fileOf(texture)] { return decodeBitmap(files.read(path).value_or("")); });
+    return std::async(
+        when, [&files = files_, path = fileOf(texture)] { return decodeBitmap(files.read(path).value_or("")); });
 }
 
 void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap) {

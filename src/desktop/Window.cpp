@@ -1,5 +1,20 @@
 #include "desktop/Window.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What the graphics driver and SDL keep for the whole run is no leak, but looks like one once they have shut down.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2-\nleak:libdbus-";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace desktop {
 namespace {
 

@@ -43,7 +43,8 @@ public:
             // On the picture's edge, with a wedge ending at each corner: there is nothing to show beyond it.
             const float angle = 2 * pi * std::min(progress_, static_cast<float>(wedge) / wedges);
             const Vec2 ray{std::sin(angle), std::cos(angle)};
-            return center + Vec2{ray.x * area_.width, ray.y * area_.height} / (2 * std::max(std::abs(ray.x), std::abs(ray.y)));
+            return center +
+                   Vec2{ray.x * area_.width, ray.y * area_.height} / (2 * std::max(std::abs(ray.x), std::abs(ray.y)));
         };
         Mesh swept;
         for (int wedge = 0; wedge < wedges; ++wedge) {

@@ -17,7 +17,8 @@ namespace {
 engine::HttpResponse exchange(CurlHttp& http, engine::HttpRequest request) {
     const auto promise = std::make_shared<std::promise<engine::HttpResponse>>();
     auto future = promise->get_future();
-    http.post(std::move(request), [promise](engine::HttpResponse response) { promise->set_value(std::move(response)); });
+    http.post(std::move(request),
+              [promise](engine::HttpResponse response) { promise->set_value(std::move(response)); });
     return future.get();
 }
 

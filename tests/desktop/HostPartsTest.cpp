@@ -37,7 +37,8 @@ TEST(Options, TheCommandLineWinsOverTheConfigFile) {
     EXPECT_EQ(readOptions({}, places)->settings.webServer, "");
 
     folder.write("config.toml", "# Mine\nweb-server = \"https://a.example\"\nweb-site = \"https://b.example/\"\n");
-    const Options options = *readOptions({"--web-site", "https://c.example/", "--window", "640x480", "--seed", "0"}, places);
+    const Options options =
+        *readOptions({"--web-site", "https://c.example/", "--window", "640x480", "--seed", "0"}, places);
     EXPECT_EQ(options.settings.webServer, "https://a.example");
     EXPECT_EQ(options.settings.webSite, "https://c.example/");
     EXPECT_EQ(options.window, Size(640, 480));

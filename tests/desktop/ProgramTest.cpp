@@ -15,7 +15,9 @@ namespace {
 /// An X server of the test's own, whose screen lies in a file.
 class VirtualScreen {
 public:
-    VirtualScreen() { EXPECT_TRUE(eventually([this] { return server_.output().ends_with('\n'); })) << server_.errors(); }
+    VirtualScreen() {
+        EXPECT_TRUE(eventually([this] { return server_.output().ends_with('\n'); })) << server_.errors();
+    }
 
     std::string variable() const { return "DISPLAY=:" + std::to_string(std::stoi(server_.output())); }
     void perform(Texts action) const {
@@ -65,7 +67,8 @@ TEST_F(Program, ShowsAPictureAsksItsServerAndEndsCleanlyOnASignal) {
     const VirtualScreen screen;
     const LoopbackServer server({{.body = "0"}});
     ASSERT_FALSE(screen.showsAPicture());
-    Process game = start({"--window", "800x600", "--web-server", server.url()}, {screen.variable(), "SDL_AUDIODRIVER=dummy"});
+    Process game =
+        start({"--window", "800x600", "--web-server", server.url()}, {screen.variable(), "SDL_AUDIODRIVER=dummy"});
     EXPECT_TRUE(eventually([&] { return screen.showsAPicture(); })) << game.errors();
     EXPECT_TRUE(eventually([&] { return !server.requests().empty(); }));
 

@@ -67,7 +67,7 @@ TEST(Labels, MeasureTheirTextAtOnce) {
         float wrap;
         Size size;
     } cases[] = {
-        {"夢のA1ｱ", 0, {112, 32}},      {"　夢  ", 0, {96, 32}},     {"夢\n\n欠片", 0, {64, 96}},
+        {"夢のA1ｱ", 0, {112, 32}},     {"　夢  ", 0, {96, 32}},  {"夢\n\n欠片", 0, {64, 96}},
         {"あいうえお", 100, {96, 64}}, {"あいう", 96, {96, 32}}, {"", 0, {0, 0}},
     };
     for (const auto& [text, wrap, size] : cases) {
