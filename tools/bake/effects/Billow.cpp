@@ -89,7 +89,10 @@ void billow(Canvas& canvas, const Substance& substance, double phase, double den
     layer.translate(layer.box().center());
     shape(layer);
     layer.fill(white);
-    layer.blur(substance.softness);
+    // A large picture has large eddies.
+    const double zoom = std::max(1.0, height / 160.0);
+    const double sway = substance.turbulence * zoom;
+    layer.blur(substance.softness * zoom);
 
     const auto ramp = rampOf(substance);
     layer.editPixels([&](std::span<std::uint32_t> pixels) {
@@ -97,11 +100,9 @@ void billow(Canvas& canvas, const Substance& substance, double phase, double den
         const auto alphaAt = [&](int x, int y) { return static_cast<double>(still[y * width + x] >> 24); };
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const Point at{static_cast<double>(x), y + period * phase};
-                const double fromX =
-                    std::clamp(x + substance.turbulence * 2 * (noise(at, 10) - 0.5), 0.0, width - 1.01);
-                const double fromY =
-                    std::clamp(y + substance.turbulence * 3 * (noise(at, 20) - 0.5), 0.0, height - 1.01);
+                const Point at{x / zoom, y / zoom + period * phase};
+                const double fromX = std::clamp(x + sway * 2 * (noise(at, 10) - 0.5), 0.0, width - 1.01);
+                const double fromY = std::clamp(y + sway * 3 * (noise(at, 20) - 0.5), 0.0, height - 1.01);
                 const int left = static_cast<int>(fromX);
                 const int top = static_cast<int>(fromY);
                 const auto alongRow = [&](int row) {

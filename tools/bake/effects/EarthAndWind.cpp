@@ -50,20 +50,24 @@ void groundWave(const Frame& f) {
 }
 
 void earthquake(const Frame& f) {
-    for (const int spire : {-2, 2, 1, -1, 0}) {
-        const double height = swell(during(f.t(), 0.04 * (2 + spire), 1), 0.3) * (84 - 20 * std::abs(spire));
-        const Point base = feet + Point{spire * 17.0, 4};
-        if (height > 1) crystal(f.canvas, base, base + polar(-pi / 2 + spire * 0.17, height), 27, rgb(0x94683C));
+    for (const int slab : {-1, 2, -2, 1, 0}) {
+        const double heave = swell(during(f.t(), 0.05 * (2 + slab), 1), 0.3);
+        if (heave < 0.05) continue;
+        f.canvas.scoped([&] {
+            f.canvas.translate(feet + Point{slab * 19.0, 4}).rotate(0.22 * std::sin(slab * 2.1 + 1));
+            f.canvas.scale(1, heave * (2.2 - 0.45 * std::abs(slab)));
+            rock(f.canvas, {0, -15}, 18, slab * 1.3);
+        });
     }
     billow(f.canvas, dust, f.t() * 0.6, 1.15 - 0.5 * f.t(),
-           [&](Canvas& shape) { shape.ellipse(feet, 48, 7 + 8 * f.t()); });
+           [&](Canvas& shape) { shape.ellipse(feet, 46, 7 + 8 * f.t()); });
     spray(f.canvas, f.t(),
           {.kind = Particle::Rock,
            .color = hue::earth,
            .count = 11,
            .size = 7,
            .from = feet,
-           .reach = 110,
+           .reach = 120,
            .spread = 1.2,
            .fall = 44});
 }

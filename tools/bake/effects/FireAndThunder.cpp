@@ -120,11 +120,11 @@ void thunderstorm(const Frame& f) {
 
 /// The game enlarges its last frame until the white heart covers the screen.
 void whiteBlast(const Frame& f) {
-    const double radius = 28 + 16.0 * f.index;
-    rays(f.canvas, {}, f.t() * 0.7, 124, 26, hue::holy, 9);
+    const double radius = 28 + 14.0 * f.index;
+    shockwave(f.canvas, {}, f.t(), {120, 30}, hue::ember);
+    rays(f.canvas, {}, 0.2 + f.t() * 0.5, 124, 26, hue::holy, 9);
     orb(f.canvas, {}, radius, hue::holy);
     f.canvas.circle({}, radius * 0.8).fill(white);
-    shockwave(f.canvas, {}, f.t(), {120, 30}, hue::ember);
 }
 
 }  // namespace

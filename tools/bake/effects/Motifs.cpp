@@ -84,7 +84,8 @@ void rays(Canvas& canvas, Point center, double t, double radius, int count, Colo
     for (int ray = 0; ray < count; ++ray) {
         const double angle = 2 * pi * (ray + random.between(0, 0.8)) / count;
         const Point end = center + polar(angle, radius * random.between(0.6, 1));
-        streak(canvas, bow(center, end), radius * 0.075 * (1.1 - t), color, t * t * 0.9, 0.35 + 0.65 * easeOut(t));
+        streak(canvas, bow(center, end), std::min(radius * 0.075, 6.0) * (1.1 - t), color, t * t * 0.9,
+               0.35 + 0.65 * easeOut(t));
     }
 }
 
@@ -122,11 +123,11 @@ void orb(Canvas& canvas, Point center, double radius, Color color) {
 }
 
 void beam(Canvas& canvas, Point root, double endY, double width, Color color) {
-    constexpr int layers = 9;
+    constexpr int layers = 20;
     for (int layer = 0; layer < layers; ++layer) {
         const double depth = layer / (layers - 1.0);
         const double half = width / 2 * (1 - 0.85 * depth);
-        const Color ink = faded(lighter(color, depth * depth), 0.1 + 0.45 * depth);
+        const Color ink = faded(lighter(color, depth * depth), 0.03 + 0.25 * depth);
         canvas.moveTo({root.x - half, endY}).lineTo({root.x - half, root.y});
         const double foot = root.y + std::copysign(half * 0.4, root.y - endY);
         canvas.curveTo({root.x - half, foot}, {root.x + half, foot}, {root.x + half, root.y})

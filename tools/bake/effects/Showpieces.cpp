@@ -73,7 +73,7 @@ void swordStreak(Canvas& canvas) {
 }
 
 void cloudDragon(Canvas& canvas, const Path& art) {
-    orb(canvas, {200, -130}, 110, hue::steel.withAlpha(0.55));
+    halo(canvas, {220, -70}, 330, hue::steel.withAlpha(0.8));
     const auto clouds = [&](double y, double density) {
         billow(canvas, steam, y / 900 + 0.5, density, [&](Canvas& shape) {
             for (int puff = 0; puff < 9; ++puff)
@@ -81,7 +81,7 @@ void cloudDragon(Canvas& canvas, const Path& art) {
         });
     };
     clouds(-250, 0.6);
-    clouds(170, 0.7);
+    clouds(190, 0.7);
     drift(canvas, 0.3, 1,
           {.kind = Particle::Spark,
            .color = hue::steel,
@@ -93,12 +93,12 @@ void cloudDragon(Canvas& canvas, const Path& art) {
         canvas.rotate(-0.16).scale(1.95, 1.95).translate({-14, 0});
         dragon(canvas, art, 0);
     });
-    clouds(270, 1);
+    clouds(290, 0.85);
 }
 
 void lightningSpear(const Frame& f) {
     const Point tail{-330, 60};
-    const Point head = between(tail, {330, -60}, 0.15 + 0.85 * during(f.t(), 0, 0.6));
+    const Point head = between(tail, {250, -45}, 0.15 + 0.85 * during(f.t(), 0, 0.6));
     for (int strand = 0; strand < 4; ++strand)
         bolt(f.canvas, tail, head, 9 - strand * 1.5, strand % 2 == 0 ? hue::thunder : hue::steel, 7 * f.index + strand);
     streak(f.canvas, bow(tail, head), 34, hue::thunder);

@@ -7,11 +7,13 @@ namespace bake::fx {
 namespace {
 
 void geyser(const Frame& f) {
-    const double top = feet.y - 92 * easeOut(during(f.t(), 0, 0.5));
+    const double height = 94 * easeOut(during(f.t(), 0, 0.5));
     shockwave(f.canvas, feet, f.t(), {52, 11}, hue::water);
-    billow(f.canvas, water, 1.5 * f.t(), 1.2 - 0.7 * f.t() * f.t(), [&](Canvas& shape) {
-        shape.ellipse(feet, 32, 8).ellipse({0, top + 10}, 12 + 18 * f.t(), 12);
-        shape.polygon({{-18, feet.y}, {-11, top + 8}, {11, top + 8}, {18, feet.y}});
+    billow(f.canvas, water, 1.5 * f.t(), 1.3 - 0.7 * f.t() * f.t(), [&](Canvas& shape) {
+        for (int jet = -2; jet <= 2; ++jet) {
+            const Point tip = feet + Point{jet * (12 + 14 * f.t()), -height * (1 - 0.12 * jet * jet)};
+            taper(shape, bow(tip, feet + Point{jet * 6.0, 10}, jet * 4.0), 17 - 2.0 * std::abs(jet));
+        }
     });
     spray(f.canvas, during(f.t(), 0.15, 1),
           {.kind = Particle::Drop,

@@ -69,9 +69,10 @@ void dashCut(const Frame& f) {
 }
 
 void bluntImpact(const Frame& f) {
-    shockwave(f.canvas, {}, f.t(), {46, 46}, hue::pale);
-    starburst(f.canvas, {}, during(f.t(), 0, 0.85), 50, 9, hue::pale);
-    rays(f.canvas, {}, during(f.t(), 0.25, 1), 60, 9, hue::pale, 4);
+    f.canvas.rotate(-0.4);
+    shockwave(f.canvas, {}, f.t(), {26, 50}, hue::pale);
+    starburst(f.canvas, {}, during(f.t(), 0, 0.95), 60, 8, hue::pale);
+    spray(f.canvas, during(f.t(), 0.2, 1), {.kind = Particle::Mote, .color = hue::pale, .count = 9, .reach = 56});
 }
 
 void cleave(const Frame& f) {

@@ -66,7 +66,8 @@ void halo(Canvas& canvas, Point center, double radius, Color color) {
 
 void glint(Canvas& canvas, Point center, double radius, Color color) {
     halo(canvas, center, radius * 1.3, color.withAlpha(color.a * 0.6));
-    star(canvas, center, radius).fill(lighter(color, 0.6));
+    star(canvas, center, radius)
+        .fill(Paint::radial(center, radius, {{0.15, lighter(color, 1)}, {0.7, lighter(color, 0.3)}}));
 }
 
 void divider(Canvas& canvas, Point center, double width) {
