@@ -1,0 +1,71 @@
+#include "duel/ExpGauge.h"
+
+#include <fmt/format.h>
+
+#include "catalog/EffectData.h"
+#include "sound/SoundManager.h"
+#include "state/GameEnv.h"
+#include "toolkit/Labels.h"
+#include "units/Character.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { Frame, Fill, Text, Banner, Flash };
+
+constexpr Rect frameCell{256, 96, 256, 32};
+constexpr Rect fillCell{512, 96, 256, 32};
+constexpr Rect bannerCell{0, 384, 128, 32};
+constexpr int levelUpEffect = 69;
+constexpr float secondsBeforeCount = 0.3f;
+
+Sprite* addPart(Node& parent, const Rect& cell, Vec2 position, Tag tag) {
+    return Util::addAt(parent, std::make_shared<Sprite>(frameOf(battlePartsPicture, cell)), position, tag);
+}
+
+}  // namespace
+
+ExpGauge::ExpGauge(const Style& style, const Character& unit, int gain)
+    : style_(style),
+      startLevel_(unit.Level),
+      shown_(unit.Exp),
+      target_(unit.Exp + gain),
+      fill_(addPart(*this, fillCell, style.barCenter - Vec2{127, 0}, Fill)),
+      text_(Util::SetCreateFont(*this, "", style.barCenter + Vec2{0, 30}, Text, 0.75f, {255, 255, 32})) {
+    addPart(*this, frameCell, style.barCenter, Frame);
+    fill_->setAnchor(anchor::left);
+    fill_->setColor({255, 255, 128});
+    showCount();
+}
+
+bool ExpGauge::count() {
+    age_ += pGameEnv->frameDelta;
+    if (age_ <= secondsBeforeCount) return false;
+    if (shown_ >= target_) return true;
+    const int levelsBefore = shown_ / expPerLevel;
+    shown_ += target_ - shown_ >= 5 ? 4 : 1;
+    showCount();
+    if (shown_ / expPerLevel != levelsBefore) flashLevelUp();
+    return false;
+}
+
+void ExpGauge::showCount() {
+    const int exp = shown_ % expPerLevel;
+    const int width = exp * static_cast<int>(fillCell.width) / expPerLevel;
+    fill_->setTextureRect({fillCell.x, fillCell.y, width, fillCell.height});
+    text_->setText(fmt::format("Level:{:2}     EXP:{:3}/100", startLevel_ + shown_ / expPerLevel, exp));
+}
+
+void ExpGauge::flashLevelUp() {
+    playSound(sound::levelUp);
+    Sprite* flash = Util::addAt(*this, std::make_shared<Sprite>(), {550, 280}, Flash);
+    flash->setOpacity(128);
+    flash->run(EffectData::getEffectAction(levelUpEffect, 0.05f, false, true));
+    flash->run(sineOut(moveBy(0.5f, {0, 40})));
+
+    Sprite* banner = addPart(*this, bannerCell, {550, 275}, Banner);
+    banner->setAnchor(style_.bannerAnchor);
+    banner->run(
+        sequence(sineOut(moveBy(0.5f, {0, style_.bannerRise})), sineOut(fadeOut(style_.bannerFade)), removeSelf()));
+}

@@ -1,0 +1,44 @@
+#include "duel/ResultPages.h"
+
+#include "sound/SoundManager.h"
+#include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { Window, Line, EndMark };
+
+constexpr int linesInSight = 3;
+
+}  // namespace
+
+ResultPages::ResultPages(const Style& style, ResultLines lines, bool endsInFragment)
+    : style_(style), lines_(std::move(lines)), endsInFragment_(endsInFragment) {
+    Util::SetCreateSprite(*this, "Image/window.png", {400, 150}, Window, 0.9f);
+    if (Sprite* mark = Util::SetCreateSprite(*this, "Image/end_mark.png", {style.endMarkX, 100}, EndMark)) {
+        mark->run(repeatForever(exponentialInOut(jumpBy(2, {}, 4, 2))));
+    }
+    DrawResultText();
+}
+
+bool ResultPages::turn() {
+    if (onLastPage()) return false;
+    ++firstLine_;
+    DrawResultText();
+    playSound(onLastPage() && endsInFragment_ ? sound::fanfare : sound::select);
+    return true;
+}
+
+bool ResultPages::onLastPage() const {
+    return firstLine_ + linesInSight >= std::ssize(lines_);
+}
+
+void ResultPages::DrawResultText() {
+    removeChildren(Line);
+    for (int row = 0; row < linesInSight && firstLine_ + row < std::ssize(lines_); ++row) {
+        const Vec2 corner{150, style_.firstLineTop - static_cast<float>(35 * row)};
+        Util::SetCreateFontLT(*this, lines_[firstLine_ + row], corner, Line, 0.75f);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "duel/Spoils.h"
+#include "engine/Node.h"
+
+/// The window that shows three result lines at a time. Add it at the origin of a parent whose space is the layout's.
+class ResultPages : public engine::Node {
+public:
+    struct Style {
+        float firstLineTop;
+        float endMarkX;
+    };
+    static constexpr Style onMap{210, 650};
+    static constexpr Style inDuel{200, 680};
+
+    /// With `endsInFragment` a fanfare greets the last line when it scrolls in.
+    ResultPages(const Style& style, ResultLines lines, bool endsInFragment);
+
+    /// Scrolls on by one line, with its sound. False when the last line was in sight already.
+    bool turn();
+
+private:
+    bool onLastPage() const;
+    void DrawResultText();
+
+    Style style_;
+    ResultLines lines_;
+    bool endsInFragment_;
+    int firstLine_ = 0;
+};
