@@ -6,6 +6,8 @@
 #include "front/Splash.h"
 #include "front/StaffRoll.h"
 #include "front/Title.h"
+#include "story/GameStory.h"
+#include "story/town/GameStoryMap.h"
 
 namespace {
 
@@ -15,10 +17,9 @@ struct ScreenRow {
 };
 
 constexpr ScreenRow screens[] = {
-    {SceneId::Splash, Screen::open<Splash>},
-    {SceneId::Title, Screen::open<Title>},
-    {SceneId::GameOver, Screen::open<GameOver>},
-    {SceneId::StaffRoll, Screen::open<StaffRoll>},
+    {SceneId::Splash, Screen::open<Splash>},       {SceneId::Title, Screen::open<Title>},
+    {SceneId::GameStory, Screen::open<GameStory>}, {SceneId::GameStoryMap, Screen::open<GameStoryMap>},
+    {SceneId::GameOver, Screen::open<GameOver>},   {SceneId::StaffRoll, Screen::open<StaffRoll>},
 };
 
 using enum engine::Transition::Style;

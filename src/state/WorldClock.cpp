@@ -31,6 +31,10 @@ std::time_t composeWorldTime(const WorldDate& date) {
     return timegm(&fields) - japanOffset;
 }
 
+int weekdayOf(std::time_t time) {
+    return inJapan(time).tm_wday;
+}
+
 int Util::getWorldTimeHour() {
     return inJapan(pGameEnv->worldTime).tm_hour;
 }
@@ -44,5 +48,5 @@ int Util::getWorldTimeDay() {
 }
 
 bool Util::checkHoliday() {
-    return inJapan(pGameEnv->worldTime).tm_wday == 0;
+    return weekdayOf(pGameEnv->worldTime) == 0;
 }

@@ -15,6 +15,8 @@ struct WorldDate {
 WorldDate splitWorldTime(std::time_t time);
 /// Fields past their range carry over, so hour 25 is one o'clock on the next day.
 std::time_t composeWorldTime(const WorldDate& date);
+/// 0 for Sunday.
+int weekdayOf(std::time_t time);
 
 namespace Util {
 

@@ -21,7 +21,7 @@ public:
     static constexpr Layout onScreen{.top = 475, .musicSliderY = 465, .effectVolumeCaption = "SE音量音量"};
     static constexpr Layout inStory{.top = 505, .musicSliderY = 505, .effectVolumeCaption = "SE音量"};
 
-    enum Row { MusicVolume, EffectVolume, MessageSpeed, AutoSpeed, TapEffect, SkipMode, Difficulty, BattleSpeed };
+    enum Row { MusicVolume, EffectVolume, MessageSpeed, AutoSpeed, TapEffect, Skipping, BattleDifficulty, BattleSpeed };
 
     /// `difficultyPressCount` counts the presses towards the hidden difficulty. It starts at 0 and is kept by the
     /// screen that shows the panel.
@@ -37,7 +37,7 @@ private:
     void addSlider(Row row, std::string_view caption, float start, void (OptionsPanel::*handler)(float));
     void addStepper(Row row, std::string_view caption, float start, float maximum, float step,
                     void (OptionsPanel::*handler)(float));
-    engine::Label& valueLabel(Row row);
+    engine::Label& showValue(Row row, std::string_view text);
     void showPercent(Row row, float fraction);
     void showTapEffect();
     void showDifficulty();

@@ -77,7 +77,7 @@ std::vector<SpriteFrame> sheetCells(std::string_view path, Size cell, int perRow
 }
 
 std::shared_ptr<Sprite> makeDog() {
-    const auto poses = sheetCells("Item/dog.png", {96, 96}, 5, 0, 22);
+    const auto poses = sheetCells(dogPicture, {96, 96}, 5, 0, 22);
     if (poses[0].texture) poses[0].texture->filter = Filter::Nearest;
     auto dog = std::make_shared<Sprite>(poses[0]);
     dog->run(repeatForever(animate(poses, 0.2f)));

@@ -11,6 +11,7 @@
 
 /// Black, and of the layout's size: for dimming and fading.
 inline constexpr std::string_view blackPicture = "BG/0.jpg";
+inline constexpr std::string_view dogPicture = "Item/dog.png";
 
 namespace Util {
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "state/GameEnv.h"
+
 /// What a key field holds when the script gave no value. Number 0, the key NONE, is a value that names nothing.
 inline constexpr int noKey = -1;
 
@@ -75,10 +77,4 @@ struct sTalkData {
 using Script = std::vector<sTalkData>;
 
 /// The label chosen at each choice point of a script, counted from 1, in the order the points come.
-using ChoiceAnswers = std::array<int, 10>;
-inline constexpr int unanswered = -1;
-inline constexpr ChoiceAnswers noAnswers = [] {
-    ChoiceAnswers answers;
-    answers.fill(unanswered);
-    return answers;
-}();
+using ChoiceAnswers = decltype(GameEnv_t::choiceResults);

@@ -1,0 +1,41 @@
+#include "story/ClockWidget.h"
+
+#include <fmt/format.h>
+
+#include "state/GameEnv.h"
+#include "state/WorldClock.h"
+#include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { Plate = 70, Dial = 72, HourHand, MinuteHand, Date };
+
+constexpr std::string_view weekdayNames[] = {"日", "月", "火", "水", "木", "金", "土"};
+constexpr Vec2 corner{LayoutSize.width, LayoutSize.height};
+constexpr Vec2 pivot = corner - Vec2{32, 32};
+
+}  // namespace
+
+ClockWidget::ClockWidget(std::string_view timeIndent)
+    : timeIndent_(timeIndent),
+      hourHand_(Util::SetCreateSprite(*this, "timer_arrow_s.png", pivot, HourHand, 1, opaque, anchor::bottom)),
+      minuteHand_(Util::SetCreateSprite(*this, "timer_arrow_l.png", pivot, MinuteHand, 1, opaque, anchor::bottom)),
+      dateLabel_(Util::SetCreateFontLT(*this, " ", corner - Vec2{185, 0}, Date, 0.6f, {40, 70, 235})) {
+    Util::SetCreateSpriteRT(*this, "Image/timer_filter.png", corner, Plate);
+    Util::SetCreateSpriteRT(*this, "timer.png", corner, Dial);
+    refresh();
+}
+
+void ClockWidget::refresh() {
+    const std::time_t now = pGameEnv->worldTime;
+    const WorldDate date = splitWorldTime(now);
+    setVisible(now >= worldStartTime);
+    dateLabel_->setText(fmt::format("{:2}月{:2}日({})\n{}{:2}時{:2}分", date.month, date.day,
+                                    weekdayNames[weekdayOf(now)], timeIndent_, date.hour, date.minute));
+    const int hourDegrees = date.hour % 12 * 30 + date.minute / 2;
+    if (hourHand_) hourHand_->setRotation(static_cast<float>(hourDegrees));
+    if (minuteHand_) minuteHand_->setRotation(static_cast<float>(date.minute * 6));
+}

@@ -1,0 +1,15 @@
+#include "story/outings/GoingHome.h"
+
+#include "story/script/StoryKeys.h"
+
+Script BackHomeRealWorld() {
+    return {{.text = "そろそろ遅くなってきた家に帰ろう..."}, {.text = "俺は帰路についた"}};
+}
+
+Script BackHomeDreamWorld() {
+    return {{.text = "そろそろ朝になるな...｡"}, {.text = "俺達は行動を謹んで待機した。"}};
+}
+
+Script BackHomeDayEnd() {
+    return {{.bg = keyNumber("BG_MY_ROOM_NIGHT"), .text = "帰宅した｡"}, {.text = "さてとそろそろ寝ようか"}};
+}

@@ -1,0 +1,88 @@
+#include "story/player/TextWindow.h"
+
+#include "engine/Action.h"
+#include "story/player/Speakers.h"
+#include "story/player/StoryTags.h"
+#include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int wrapWidth = 626;
+
+float scaleOf(FontSize size) {
+    switch (size) {
+    case FontSize::Tiny: return 0.6f;
+    case FontSize::Small: return 0.8f;
+    case FontSize::Medium: return 1.2f;
+    case FontSize::Large: return 1.4f;
+    default: return 1;
+    }
+}
+
+std::string firstCharacters(const std::string& text, int count) {
+    std::size_t end = 0;
+    for (; count > 0 && end < text.size(); --count) {
+        const auto lead = static_cast<unsigned char>(text[end]);
+        end += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+TextWindow::TextWindow(Node& talkLayer)
+    : talkLayer_(talkLayer),
+      textLabel_(*Util::SetCreateFontLT(talkLayer, " ", {160, 165}, TalkTag::Text, 0.75f, white, wrapWidth)),
+      nameLabel_(*Util::SetCreateFontLT(talkLayer, "", {160, 195}, TalkTag::Name, 0.75f)) {
+    Util::SetCreateSpriteLB(talkLayer, "Image/UI/text_window.png", {}, TalkTag::Window);
+}
+
+void TextWindow::begin(const StoryData& script, int line) {
+    lineText_ = script.getDataText(line);
+    stopTime_ = static_cast<float>(script.getDataStopTime(line));
+    charTimer_ = lineTimer_ = 0;
+    lineComplete_ = false;
+    talkLayer_.removeChild(TalkTag::EndMark);
+    textLabel_.setScale(scaleOf(script.getDataFontSize(line)));
+
+    // A short fade clears the window; through a long one the last words linger.
+    const BackgroundFade fade = script.getDataBGEffect(line);
+    if (fade == BackgroundFade::None) {
+        showName(script.getCharacterName(line));
+    } else if (fade == BackgroundFade::Black || fade == BackgroundFade::White) {
+        showName("");
+        textLabel_.setText("");
+    }
+}
+
+void TextWindow::showName(const std::string& name) {
+    nameLabel_.setText(name.empty() ? "" : "【" + name + "】");
+    nameLabel_.setColor(styleOfSpeaker(name).color);
+}
+
+void TextWindow::tick(float seconds) {
+    charTimer_ += seconds;
+    lineTimer_ += seconds;
+}
+
+void TextWindow::type(float secondsPerCharacter) {
+    if (charTimer_ <= secondsPerCharacter) return;
+    charTimer_ = 0;
+    const int due = static_cast<int>(lineTimer_ / secondsPerCharacter);
+    if (due < Util::getStringLength(lineText_)) {
+        textLabel_.setText(firstCharacters(lineText_, due));
+    } else {
+        EndText();
+    }
+}
+
+void TextWindow::EndText() {
+    textLabel_.setText(lineText_);
+    lineComplete_ = true;
+    if (Node* mark = Util::SetCreateSprite(talkLayer_, "Image/end_mark.png", {740, 60}, TalkTag::EndMark)) {
+        mark->run(repeatForever(exponentialInOut(jumpBy(2, {}, 4, 2))));
+    }
+}

@@ -1,0 +1,69 @@
+#include "story/plot/Endings.h"
+
+#include <fmt/format.h>
+
+#include "catalog/TalkContentsData.h"
+#include "persistence/ConfigDataManager.h"
+#include "state/GameEnv.h"
+#include "state/Heroes.h"
+#include "toolkit/Progress.h"
+
+namespace {
+
+constexpr std::string_view withUltimateSkill =
+    "{}のシナリオを全て見つけました! 夢の欠片を{}個Get!\n"
+    "さらに強力な奥義スキルが使用可能になりました!\n"
+    "また後日談が「世界編」から閲覧可能になりました。";
+constexpr std::string_view fragmentsOnly =
+    "{}のシナリオを全て見つけました!\n"
+    "ボーナスとして夢の欠片を{}個入手!\n"
+    "また後日談が「世界編」から閲覧可能になりました。";
+
+struct RouteBonus {
+    int unit;
+    std::string_view fullName;
+    std::string_view message = withUltimateSkill;
+};
+
+/// The title shows the newest message first, so the player reads these from the bottom up.
+constexpr RouteBonus routeBonuses[] = {
+    {UnitId::Yuki, "矢田前悠生"}, {UnitId::Yoriko, "高清水頼子"},
+    {UnitId::Ren, "松神漣"},      {UnitId::Kokone, "小柳心音", fragmentsOnly},
+    {UnitId::Kanae, "嘉瀬叶"},    {UnitId::Yona, "鶴ヶ坂夜奈"},
+    {UnitId::Kakeru, "階上翔"},
+};
+
+void payRouteBonuses() {
+    GameEnv_t& env = *pGameEnv;
+    for (const auto& [unit, fullName, message] : routeBonuses) {
+        const HeroIds& hero = idsOfHero(unit);
+        if (!env.passedStories.contains(hero.route + chaptersPerRoute)) continue;
+        if (!env.collectionStories.insert(hero.ending).second) continue;
+        const int fragments = Util::getEndingPayment(hero.ending);
+        Util::addPaymentMoney(fragments);
+        env.pendingMessages.push_back(fmt::format(fmt::runtime(message), fullName, fragments));
+    }
+}
+
+void payEndingBonus(int ending) {
+    const int fragments = Util::getEndingPayment(ending);
+    if (fragments == 0 || pGameEnv->collectionStories.contains(ending)) return;
+    Util::addPaymentMoney(fragments);
+    pGameEnv->pendingMessages.push_back(fmt::format("{}をクリアしました!\nボーナスとして夢の欠片を{}個手に入れました。",
+                                                    TalkContentsData::getStoryTitle(ending), fragments));
+}
+
+}  // namespace
+
+SceneId finishEnding(int ending) {
+    payRouteBonuses();
+    payEndingBonus(ending);
+    if (pGameEnv->replayMode) return SceneId::Collect;
+
+    Util::InsertPassedStory(ending, true, true, true);
+    // A slot counts as cleared by the screen it was saved on.
+    pGameEnv->sceneId = SceneId::StaffRoll;
+    const int slot = pGameEnv->currentSaveSlot;
+    ConfigDataManager::Save(slot == ConfigDataManager::noSlot ? SaveKind::Common : SaveKind::Slot, slot);
+    return SceneId::StaffRoll;
+}
