@@ -19,9 +19,11 @@ enum DuelTag {
     DamageNumberTag = 1165,
     LastDamageNumberTag = 1174,
     ChainCounter = 1175,
+    BlastZ = 1300,
     CutInBanner = 1301,
     CutInEcho = 1302,
     FullScreenPicture = 9990,
+    AboveFullScreenPicture,
 };
 
 inline constexpr float groundY = 286;

@@ -30,15 +30,15 @@ struct CommonSkill {
 
 constexpr Color red{255, 0, 0};
 constexpr CommonSkill commonSkills[] = {
-    {15, 56, white},
-    {16, 57, white},
-    {17, 13, white},
-    {18, 56, red},
-    {19, 57, red},
-    {20, 13, red},
-    {21, 72, white, sound::impact},
-    {22, 73, white, sound::wind},
-    {23, 74, white, sound::finish5},
+    {15, fx::claw, white},
+    {16, fx::bite, white},
+    {17, fx::impact, white},
+    {18, fx::claw, red},
+    {19, fx::bite, red},
+    {20, fx::impact, red},
+    {21, fx::fire, white, sound::impact},
+    {22, fx::wind, white, sound::wind},
+    {23, fx::quake, white, sound::finish5},
 };
 
 float strengthOn(Difficulty difficulty) {
@@ -64,7 +64,7 @@ void dropStar(int index) {
     const Vec2 landing{265, 256};
     Sprite& star = addDuelSprite(landing + Vec2{80 + 40 * (index % 3), 80 + 40 * (index % 2)}, SkillEffectTag + index);
     star.setOpacity(0);
-    star.run(EffectData::getEffectAction(71, 0.1f, /*loop=*/true, false));
+    star.run(EffectData::getEffectAction(fx::star, 0.1f, /*loop=*/true, false));
     star.run(sequence(delay(0.2f * static_cast<float>(index)), together(fadeIn(0.15f), moveTo(0.15f, landing)),
                       cueSound(sound::finish2), removeSelf()));
 }
@@ -74,7 +74,8 @@ void showWheelOfRebirth() {
         dark->run(sequence(fadeIn(0.4f), delay(2.5f), fadeOut(0.1f), removeSelf()));
     }
     addDuelSprite(playerHome, FullScreenPicture)
-        .run(sequence(delay(0.7f), EffectData::getEffectAction(70, 0.15f, false, false), fadeOut(0.8f), removeSelf()));
+        .run(sequence(delay(0.7f), EffectData::getEffectAction(fx::rebirth, 0.15f, false, false), fadeOut(0.8f),
+                      removeSelf()));
 }
 
 }  // namespace
@@ -148,10 +149,10 @@ void Enemy::swingFirstStrike(int index) {
     setAnimetion(lands ? strikingPose : pose);
     if (lands) {
         skillPhase = HitDue;
-    } else if (skillPhase == WindingUp && index == strikingPose) {
+    } else if (in(WindingUp) && index == strikingPose) {
         createEffectSprite(attackEffectId, playerHome + Vec2{-5, 0}, SkillEffectTag, false, 0.05f, 1.5f);
         nextPhase();
-    } else if (skillPhase == FirstEffectShown) {
+    } else if (in(FirstEffectShown)) {
         createEffectSprite(attackEffectId, playerHome + Vec2{5, 0}, SkillEffectTag, true, 0.05f, 1.5f);
         PlayAttackSE(attackEffectId);
         nextPhase();
@@ -170,12 +171,12 @@ bool Enemy::exe_BASE_ENEMYSKILL() {
     enum { Swinging, Finishing };
     constexpr int heavyDamage = 81;
     if (!begin()) return false;
-    if (skillPhase == Swinging) {
+    if (in(Swinging)) {
         if (animFrame < attackFrames - 1) {
             setAnimetion(std::min(beat(), rushAttack ? strikingPose : attackFrames - 1));
             if (beat() < strikingPose) return false;
             const CommonSkill& skill = rowWithId(commonSkills, runningSkill);
-            showEffect({skill.effect, playerHome}).setColor(skill.tint);
+            showEffect(skill.effect, playerHome).setColor(skill.tint);
             skill.sound.empty() ? PlayAttackSE(attackEffectId) : playSound(skill.sound);
         }
         hitAt(playerHome, skillDamage < heavyDamage ? sound::finish1 : sound::finish2);
@@ -191,16 +192,16 @@ bool Enemy::exe_SHOOTINGSTAR() {
         if (GuardSkill()) skillDamage = static_cast<int>(static_cast<float>(skillDamage) * 0.7f);
     }
     if (!runClock()) return false;
-    if (skillPhase == Launching) {
+    if (in(Launching)) {
         setAnimetion(0);
         for (int star = 0; star < 6; ++star) dropStar(star);
         nextPhase();
     }
-    if (skillPhase == Falling && after(1)) {
+    if (in(Falling) && after(1)) {
         hitAt(playerHome, {});
         nextPhase();
     }
-    return skillPhase == Finishing && windDown(1, 1.5f);
+    return in(Finishing) && windDown(1, 1.5f);
 }
 
 bool Enemy::exe_RINNE() {
@@ -208,12 +209,12 @@ bool Enemy::exe_RINNE() {
     constexpr int fatal = 999999;
     if (starting()) skillDamage = Util::rand() % 100 < 80 ? fatal : opponent().Hp - 1;
     if (!runClock()) return false;
-    if (skillPhase == Darkening) {
+    if (in(Darkening)) {
         setAnimetion(0);
         showWheelOfRebirth();
         nextPhase();
     }
-    if (skillPhase == Turning && after(3)) {
+    if (in(Turning) && after(3)) {
         if (skillDamage != 0) {
             showNumber(skillDamage, playerHome, DamageNumberTag, NumberKind::Damage);
         } else {
@@ -223,5 +224,5 @@ bool Enemy::exe_RINNE() {
         playSound(skillDamage != 0 ? sound::counter : sound::blood);
         nextPhase();
     }
-    return skillPhase == Finishing && windDown(1.5f, 1.5f);
+    return in(Finishing) && windDown(1.5f, 1.5f);
 }

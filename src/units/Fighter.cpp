@@ -43,8 +43,13 @@ bool Fighter::begin() {
     return runClock();
 }
 
-int Fighter::beat() const {
-    return std::max(0, static_cast<int>((skillClock - stillness) / secondsPerPose));
+int Fighter::beat(float period) const {
+    return std::max(0, static_cast<int>((skillClock - stillness) / period));
+}
+
+void Fighter::enterPhase(int phase) {
+    skillPhase = phase;
+    stepClock = 0;
 }
 
 bool Fighter::after(float seconds) {
@@ -82,12 +87,9 @@ bool Fighter::finish() {
     return true;
 }
 
-Sprite& Fighter::showEffect(const Effect& effect) {
-    Sprite& sprite = addDuelSprite(effect.at, SkillEffectTag + effect.slot);
-    sprite.setScale(effect.scale);
-    sprite.setFlippedX(effect.mirrored);
-    sprite.run(EffectData::getEffectAction(effect.id, effect.frameSeconds, effect.ending == Effect::Looping,
-                                           effect.ending == Effect::Removed));
+Sprite& Fighter::showEffect(int effect, Vec2 at, float frameSeconds, Ending ending) {
+    Sprite& sprite = addDuelSprite(at, SkillEffectTag);
+    sprite.run(EffectData::getEffectAction(effect, frameSeconds, ending == Looping, ending == Removed));
     return sprite;
 }
 

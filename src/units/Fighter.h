@@ -1,21 +1,7 @@
 #pragma once
 
-#include <span>
-
+#include "catalog/EffectIds.h"
 #include "units/Character.h"
-
-/// One sprite of a skill's effects.
-struct Effect {
-    enum Ending { Removed, Kept, Looping };
-
-    int id = 0;
-    engine::Vec2 at;
-    float frameSeconds = 0.1f;
-    Ending ending = Removed;
-    int slot = 0;  ///< Added to the first effect tag, which is the z-order too.
-    float scale = 1;
-    bool mirrored = false;
-};
 
 /// A unit that performs skills: the clocks of the running one, and the steps that heroes' and monsters' skills share.
 /// A skill is a function that is called every frame and returns true on the frame it ends.
@@ -42,9 +28,12 @@ protected:
     /// The same, computing `skillDamage` in the first frame.
     bool begin();
     /// The number of the pose that is due, counted from the end of the stillness.
-    int beat() const;
+    int beat(float period = secondsPerPose) const;
 
-    void nextPhase() { ++skillPhase; }
+    bool in(int phase) const { return skillPhase == phase; }
+    /// Both start the step clock again.
+    void nextPhase() { enterPhase(skillPhase + 1); }
+    void enterPhase(int phase);
     /// Runs the step clock. Once it has passed `seconds` it starts again from 0, and the result is true.
     bool after(float seconds);
     /// Runs the step clock, and gives the number of whole periods on it.
@@ -60,7 +49,9 @@ protected:
     /// Tidies up. Always true.
     bool finish();
 
-    static engine::Sprite& showEffect(const Effect& effect);
+    enum Ending { Removed, Kept, Looping };
+    /// Whatever is still there when the skill ends is removed then.
+    static engine::Sprite& showEffect(int effect, engine::Vec2 at, float frameSeconds = 0.1f, Ending ending = Removed);
 
     // The first strike, which heroes and monsters play alike but for their swings.
 
