@@ -58,7 +58,8 @@ struct GameEnv_t {
     Area areaId = Area::Home;
     std::int64_t playId = 0;
     int clearCount = 0;
-    int currentSaveSlot = 0;  ///< Where the ending and the item exchange save; -1 for nowhere.
+    int currentSaveSlot = 0;      ///< Where the ending and the item exchange save; -1 for nowhere.
+    bool lastSaveFailed = false;  ///< The player has been told, and is not told again at every autosave.
     bool replayMode = false;
     std::array<bool, 10> routeTakenToday{};  ///< By the companion's unit number.
     bool encounterDone = false;

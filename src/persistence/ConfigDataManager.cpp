@@ -1,0 +1,316 @@
+#include "persistence/ConfigDataManager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Services.h"
+#include "engine/SettingsStore.h"
+#include "persistence/ReadMarks.h"
+#include "persistence/RecordFields.h"
+#include "sound/SoundManager.h"
+#include "state/Heroes.h"
+#include "toolkit/Progress.h"
+#include "units/Monsters.h"
+#include "units/Party.h"
+
+using engine::services;
+
+namespace ConfigDataManager {
+namespace {
+
+constexpr std::string_view systemKey = "d_syd";
+constexpr std::string_view commonKey = "d_com";
+constexpr std::string_view readTextKey = "d_rd_tx";
+constexpr std::string_view autosaveKey = "d_at";
+constexpr std::string_view platformKey = "plat_dat";
+constexpr std::string_view rowKeys[] = {"d_sl1", "d_sl2", "d_sl3", autosaveKey};
+constexpr std::string_view exportedKeys[] = {systemKey,  commonKey,   rowKeys[0], rowKeys[1],
+                                             rowKeys[2], autosaveKey, readTextKey};
+
+engine::SettingsStore& store() {
+    return services().store;
+}
+
+bool isSlot(int slot) {
+    return slot >= 0 && slot < slotCount;
+}
+
+std::optional<RecordReader> openRecord(std::string_view key) {
+    auto record = engine::JsonObject::parse(store().get(key));
+    return record ? std::optional<RecordReader>(std::move(*record)) : std::nullopt;
+}
+
+// Writing. These only set values; `saveTogether` stores them.
+
+void SaveSystemData() {
+    RecordWriter out;
+    systemFields(out, *pGameEnv);
+    store().set(systemKey, out.finished());
+}
+
+void SaveReadText() {
+    store().set(readTextKey, writeReadMarks(pGameEnv->readTextFlags));
+}
+
+void SaveCommonData() {
+    RecordWriter out;
+    commonFields(out, *pGameEnv);
+    store().set(commonKey, out.finished());
+    SaveSystemData();
+    SaveReadText();
+}
+
+RecordWriter writeGame() {
+    GameEnv_t& env = *pGameEnv;
+    const std::tm now = services().clock.localTime(services().clock.now());
+    // A game saved during the credits is a cleared one.
+    SaveStamp stamp{fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
+                                now.tm_hour, now.tm_min),
+                    env.sceneId == SceneId::StaffRoll ? SceneId::StaffRoll : env.previousSceneId};
+    RecordWriter out;
+    worldFields(out, env, stamp);
+    partyFields(out, env);
+    return out;
+}
+
+void ExeSave(int slot) {
+    if (isSlot(slot)) store().set(rowKeys[slot], writeGame().finished());
+    store().set(autosaveKey, "");
+    SaveCommonData();
+}
+
+void ExeBattleSave() {
+    RecordWriter out = writeGame();
+    battleFields(out, *pGameEnv, pGameEnv->battleTurn);
+    store().set(autosaveKey, out.finished());
+    SaveCommonData();
+}
+
+// Reading
+
+bool LoadSystemData() {
+    GameEnv_t& env = *pGameEnv;
+    const auto in = openRecord(systemKey);
+    if (in) {
+        systemFields(*in, env);
+    } else {
+        const RecordReader defaults({});
+        optionFields(defaults, env);
+        env.pendingRewards.clear();
+    }
+    // It becomes the time scale.
+    if (env.battleSpeed <= 0) env.battleSpeed = 1;
+    return in.has_value();
+}
+
+bool LoadReadText() {
+    const std::string text = store().get(readTextKey);
+    if (!text.empty()) pGameEnv->readTextFlags = parseReadMarks(text);
+    return !text.empty();
+}
+
+bool LoadCommonData() {
+    LoadSystemData();
+    LoadReadText();
+    const auto in = openRecord(commonKey);
+    if (in) commonFields(*in, *pGameEnv);
+    return in.has_value();
+}
+
+/// Puts a fresh unit into each slot that the record fills. False when one does not land in its slot.
+bool buildUnits(const RecordReader& in, Side side) {
+    const bool heroes = side == Side::Player;
+    const std::span table =
+        heroes ? std::span<std::shared_ptr<Character>>(pGameEnv->playerCharacters) : pGameEnv->enemyCharacters;
+    for (int slot = 0; slot < std::ssize(table); ++slot) {
+        const int number = in.integer(unitKey(side, unitNumberName, slot));
+        if (number == 0) continue;
+        if (heroes && isHero(number)) Util::AddPlayerCharacter(number);
+        if (!heroes && findMonster(number)) Util::AddEnemyCharacter(number);
+        if (!table[slot]) return false;
+    }
+    return true;
+}
+
+/// What slots and the battle autosave share. The common record comes first, since it decides the heroes' bought
+/// skills and the monsters' strength.
+bool readGame(const RecordReader& in, SaveStamp& stamp) {
+    constexpr int mostAnswers = 4;
+    GameEnv_t& env = *pGameEnv;
+    LoadCommonData();
+    env.playerCharacters = {};
+    env.enemyCharacters = {};
+    env.encounterBattleRequest = EncounterRequest::None;
+    worldFields(in, env, stamp);
+    if (!buildUnits(in, Side::Player)) return false;
+    partyFields(in, env);
+    const auto isAnswer = [](int choice) { return choice == noChoice || (choice >= 1 && choice <= mostAnswers); };
+    return env.areaId >= Area::Home && env.areaId <= Area::Heaven && std::ranges::all_of(env.choiceResults, isAnswer);
+}
+
+bool ExeLoad(const RecordReader& in, int slot) {
+    SaveStamp stamp;
+    if (!readGame(in, stamp) || !namesScreen(stamp.resumeScene)) return false;
+    pGameEnv->sceneId = stamp.resumeScene;
+    pGameEnv->battleDreamFragments = 0;
+    pGameEnv->currentSaveSlot = slot;
+    return true;
+}
+
+/// The slot that holds the play-through in memory, the current one first, or else a free one.
+int slotOfThisPlayThrough() {
+    for (const int slot : {pGameEnv->currentSaveSlot, 0, 1, 2}) {
+        const auto in = isSlot(slot) ? openRecord(rowKeys[slot]) : std::nullopt;
+        if (in && in->integer(playIdKey) == pGameEnv->playId) return slot;
+    }
+    return firstFreeSlot();
+}
+
+bool ExeBattleLoad(const RecordReader& in) {
+    GameEnv_t& env = *pGameEnv;
+    SaveStamp stamp;
+    if (!readGame(in, stamp) || !buildUnits(in, Side::Enemy)) return false;
+    battleFields(in, env, env.resumeBattleTurn);
+    const auto isLost = [](const auto& unit) { return unit && unit->getAlive() && !unit->tacticsPos.onGrid(); };
+    if (std::ranges::any_of(env.playerCharacters, isLost) || std::ranges::any_of(env.enemyCharacters, isLost))
+        return false;
+    env.sceneId = SceneId::Battle;
+    env.previousSceneId = stamp.resumeScene;
+    env.battleStartMode = BattleSubMode::GridMap;
+    env.currentSaveSlot = slotOfThisPlayThrough();
+    return true;
+}
+
+/// The units are built afresh, so putting the old game record back undoes a refused load whole.
+bool loadRow(int row) {
+    const auto in = openRecord(rowKeys[row]);
+    if (!in) return false;
+    GameEnv_t before = *pGameEnv;
+    if (!(row == autosaveRow ? ExeBattleLoad(*in) : ExeLoad(*in, row))) {
+        *pGameEnv = std::move(before);
+        return false;
+    }
+    for (const auto& hero : pGameEnv->playerCharacters) {
+        if (hero) hero->LoadSpecialSkill();
+    }
+    return true;
+}
+
+bool loadRecord(LoadKind kind, int slot) {
+    switch (kind) {
+    case LoadKind::System: return LoadSystemData();
+    case LoadKind::Common: return LoadCommonData();
+    case LoadKind::Slot: return isSlot(slot) && loadRow(slot);
+    case LoadKind::ReadText: return LoadReadText();
+    case LoadKind::BattleAuto: return loadRow(autosaveRow);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool saveTogether(const std::function<void()>& work) {
+    const bool stored = store().transaction(work);
+    const bool failedBefore = std::exchange(pGameEnv->lastSaveFailed, !stored);
+    if (!stored && !failedBefore) {
+        services().shell.showMessage("セーブできませんでした",
+                                     "保存先に書き込めません。空き容量と書き込み権限を確認してください。\n"
+                                     "これまでのセーブデータはそのまま残っています。");
+    }
+    return stored;
+}
+
+bool Save(SaveKind kind, int slot) {
+    switch (kind) {
+    case SaveKind::System: return saveTogether(SaveSystemData);
+    case SaveKind::Common: return saveTogether(SaveCommonData);
+    case SaveKind::ReadText: return saveTogether(SaveReadText);
+    case SaveKind::BattleAuto: return saveTogether(ExeBattleSave);
+    case SaveKind::Slot:
+        if (!saveTogether([slot] { ExeSave(slot); })) return false;
+        if (isSlot(slot)) pGameEnv->currentSaveSlot = slot;
+        return true;
+    }
+    return false;
+}
+
+bool Load(LoadKind kind, int slot) {
+    const bool loaded = loadRecord(kind, slot);
+    SoundManager::getInstance()->setVolumeBGM(pGameEnv->bgmVolume);
+    SoundManager::getInstance()->setVolumeSE(pGameEnv->seVolume);
+    return loaded;
+}
+
+bool isSlotUnlocked(int slot) {
+    return slot == 0 || pGameEnv->debugMode ||
+           Util::CheckBuyContent(slot == 1 ? ContentId::SecondSlot : ContentId::ThirdSlot);
+}
+
+int firstFreeSlot() {
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (isSlotUnlocked(slot) && !hasRecord(slot)) return slot;
+    }
+    return noSlot;
+}
+
+bool hasRecord(int row) {
+    return !store().get(rowKeys[row]).empty();
+}
+
+std::optional<SaveSummary> summaryOf(int row) {
+    const auto in = openRecord(rowKeys[row]);
+    if (!in) return std::nullopt;
+    GameEnv_t game;
+    SaveStamp stamp;
+    worldFields(*in, game, stamp);
+    SaveSummary summary{.clearCount = game.clearCount,
+                        .worldTime = static_cast<int>(game.worldTime),
+                        .playSeconds = static_cast<int>(game.playTime),
+                        .savedAt = stamp.savedAt.empty() ? " " : stamp.savedAt,
+                        .storyId = game.storyId,
+                        .areaId = static_cast<int>(game.areaId),
+                        .sceneId = static_cast<int>(stamp.resumeScene),
+                        .battleTurn = in->integer(battleTurnKey, 1)};
+    for (const HeroIds& hero : heroIds) {
+        if (in->integer(joinedKey(hero.unit)) != 0) summary.joinedUnits.push_back(hero.unit);
+    }
+    return summary;
+}
+
+std::string GetUserSharedUserDefault() {
+    std::string text;
+    for (const std::string_view key : exportedKeys) text += fmt::format("<{0}>{1}</{0}>\n", key, store().get(key));
+    return text;
+}
+
+bool SetUserSharedUserDefault(std::string_view text) {
+    bool found = false;
+    const auto import = [&] {
+        for (const std::string_view key : exportedKeys) {
+            const std::string opening = fmt::format("<{}>", key);
+            const std::size_t at = text.find(opening);
+            const std::string_view rest = at == text.npos ? "" : text.substr(at + opening.size());
+            const std::size_t length = rest.find(fmt::format("</{}>", key));
+            if (length == rest.npos) continue;
+            store().set(key, std::string(rest.substr(0, length)));
+            found = true;
+        }
+    };
+    return saveTogether(import) && found;
+}
+
+bool SavePlatformData() {
+    RecordWriter out;
+    out.number("rotation", 1);
+    return saveTogether([&] { store().set(platformKey, out.finished()); });
+}
+
+bool LoadPlatformData() {
+    const auto in = openRecord(platformKey);
+    if (in) in->number("rotation", pGameEnv->screenRotation);
+    return in.has_value();
+}
+
+}  // namespace ConfigDataManager
