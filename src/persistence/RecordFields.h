@@ -94,7 +94,7 @@ void worldFields(Io& io, GameEnv_t& env, SaveStamp& stamp) {
     setField(io, "sc_fl", env.scenarioFlags);
     setField(io, "ps_fl", env.passedStories);
     setField(io, "pss_fl", env.everPassedStories);
-    arrayField(io, "to_cn_b", env.routeTakenToday);
+    for (int route = 0; bool& taken : env.routeTakenToday) io.exactFlag(AppendStr("to_cn_b", route++), taken);
     io.number("to_nfr_b", env.encounterDone);
 }
 

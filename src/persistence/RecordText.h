@@ -25,6 +25,7 @@ public:
     }
     /// Multiplied in single precision and cut: in double precision half of all values would drop at each save.
     void fraction(std::string_view key, float value, float scale, int /*fallback*/) { number(key, value * scale); }
+    void exactFlag(std::string_view key, bool value) { number(key, value); }
     /// Written as it is, so it must hold no quote, backslash or control character.
     void text(std::string_view key, std::string_view value);
 
@@ -59,6 +60,8 @@ public:
     void fraction(std::string_view key, float& value, float scale, int fallback) const {
         value = static_cast<float>(integer(key, fallback)) / scale;
     }
+    /// True only for 1.
+    void exactFlag(std::string_view key, bool& value) const { value = integer(key) == 1; }
     void text(std::string_view key, std::string& value) const { value = record_.text(key).value_or(""); }
 
     template <class Container, class Element>
