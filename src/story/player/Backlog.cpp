@@ -26,6 +26,7 @@ std::string transcript(const StoryData& script, int lastLine) {
 
 Backlog::Backlog(const StoryData& script, int lastLine) {
     constexpr float scale = 0.6f;
+    constexpr float headroom = 20;
     constexpr Size window{580, 600};
     Util::DrawBox(*this, 100, 0, 600, 600, Frame);
     Util::SetCreateSprite(*this, "Image/UI/close_button.png", {700, 570}, CloseButton);
@@ -34,10 +35,10 @@ Backlog::Backlog(const StoryData& script, int lastLine) {
     text->setWrapWidth(LayoutSize.width);
     text->setScale(scale);
     text->setAnchor(anchor::leftTop);
-    const float height = std::ceil(text->contentSize().height * scale);
+    const float height = std::ceil(text->contentSize().height * scale) + headroom;
 
     const auto view = std::make_shared<ScrollView>(window, Size{window.width, height}, ScrollView::Direction::Vertical);
-    Util::addAt(view->container(), text, {70, height}, Text);
+    Util::addAt(view->container(), text, {70, height - headroom}, Text);
     view->setOffset({});
     view->setSwallowsTouches(false);
     Util::addAt(*this, view, {100, 0}, Text);

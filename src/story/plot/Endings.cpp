@@ -63,7 +63,6 @@ SceneId finishEnding(int ending) {
     Util::InsertPassedStory(ending, true, true, true);
     // A slot counts as cleared by the screen it was saved on.
     pGameEnv->sceneId = SceneId::StaffRoll;
-    const int slot = pGameEnv->currentSaveSlot;
-    ConfigDataManager::Save(slot == ConfigDataManager::noSlot ? SaveKind::Common : SaveKind::Slot, slot);
+    ConfigDataManager::Save(SaveKind::Slot, pGameEnv->currentSaveSlot);
     return SceneId::StaffRoll;
 }

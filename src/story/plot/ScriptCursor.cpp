@@ -12,7 +12,9 @@
 #include "toolkit/Progress.h"
 
 ScriptCursor::ScriptCursor(StoryData& store, std::function<void()> onScriptLoaded)
-    : storyData_(store), onScriptLoaded_(std::move(onScriptLoaded)) {}
+    : storyData_(store), onScriptLoaded_(std::move(onScriptLoaded)) {
+    storyData_.setTextData(scriptId_, nullptr);
+}
 
 void ScriptCursor::enter() {
     GameEnv_t& env = *pGameEnv;

@@ -141,7 +141,11 @@ void GameStoryMap::walkTo(Area area) {
 }
 
 void GameStoryMap::ScheduleMoveEndExe() {
-    if (moveState_ == MapMoveState::Walking) moveState_ = MapMoveState::Idle;
+    if (moveState_ == MapMoveState::Walking) {
+        // Actions run before updates, so the frame of the last step has not been paid for yet.
+        spendWalkingTime();
+        moveState_ = MapMoveState::Idle;
+    }
     pGameEnv->areaId = currentArea_;
     pins_.updateMoveTimeText(figure_.position());
     menu_.setEnabled(true);
