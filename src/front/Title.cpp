@@ -154,6 +154,8 @@ void startDebugTown() {
 }  // namespace
 
 void Title::initShow() {
+    // A fight that was chosen but not begun must not follow the player into another game or a replay.
+    pGameEnv->encounterBattleRequest = EncounterRequest::None;
     NativeBridge::AdMobCache(NativeBridge::banner);
     Util::createBackGroudFit();
     Util::SetCreateSprite(currentScene(), "BG/title.jpg", layoutCenter, Picture);

@@ -169,6 +169,17 @@ TEST_F(Outings, TheSpecialEncounterIsFoughtWhenItsScriptEnds) {
     EXPECT_EQ(clockReading(), 8090740);
 }
 
+TEST_F(Outings, AFightLeftForTheTitleIsForgotten) {
+    env().storyId = 198;
+    goTo(SceneId::GameStory);
+    next();
+    choose("戦闘に備える");
+    ASSERT_EQ(env().encounterBattleRequest, EncounterRequest::Ordinary);
+    goTo(SceneId::Title);
+    play(2008, "$TEXT:a replay | $END:");
+    EXPECT_EQ(story().lineText(), "a replay");
+}
+
 TEST_F(Outings, AQuizGoesOnWhileTheAnswersAreRightAndPaysOnce) {
     env().quizRotation = 37;
     ChoiceAnswers answers = noChoices;
