@@ -244,7 +244,7 @@ void Character::SkillReset() {
     pBattleInfo->shoutText.clear();
     if (pBattleInfo->comboIndex >= pBattleInfo->comboCount) {
         if (Node* popups = duelLayer() ? duelLayer()->child(PopupBatch) : nullptr) popups->removeChildren(ChainCounter);
-        hitCount = chainDamage = 0;
+        endChain();
     }
     setAnimetion(0);
 }
@@ -280,7 +280,7 @@ void Character::ExecuteSkillDamage(int skillId, int damage, Character* playerSid
 
     Character& target = side == Side::Player ? *enemySide : *playerSide;
     const int before = target.Hp;
-    target.Hp = std::min(std::max(before - damage, 0), target.HpMax);
+    if (type != SkillType::Undefined) target.Hp = std::min(std::max(before - damage, 0), target.HpMax);
     if (skillId >= firstMapSkill || (skillId == lifeAbsorbSkill && target.Hp >= before)) return;
     ++hitCount;
     chainDamage += damage;

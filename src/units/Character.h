@@ -82,6 +82,8 @@ public:
     virtual bool SkillExe(int slot) = 0;
     /// Clears what a skill left on the screen, and the chain if that was its last skill.
     void SkillReset();
+    /// Forgets the hits of the chain. The duel calls it too, since it drops a chain whose target has fallen.
+    void endChain() { hitCount = chainDamage = 0; }
     /// The damage or healing of one use. Null stands for the engaged unit; this unit's side says which of the two acts.
     int CalculatSkillDamage(int skillId, Character* playerSide = nullptr, Character* enemySide = nullptr) const;
     void ExecuteSkillDamage(int skillId, int damage, Character* playerSide = nullptr, Character* enemySide = nullptr);

@@ -175,7 +175,7 @@ bool Player::spell(bool castOver, const std::function<void()>& onCast, float cha
                    const std::function<void()>& onRelease) {
     enum { Casting, Charging, Released };
     if (in(Casting) && castOver) {
-        onCast();
+        if (onCast) onCast();
         nextPhase();
     }
     if (in(Charging) && after(charge)) {
@@ -226,10 +226,14 @@ bool Player::slide(Character& unit, float speed, float limit) {
     return unit.battlePos.x == limit;
 }
 
-bool Player::leap(float pull, float speedX, float floor) {
+bool Player::arc(float pull, float speedX, float floor) {
     fallSpeed -= pull * dt();
     battlePos += {speedX * dt(), fallSpeed};
-    if (fallSpeed >= 0 || battlePos.y >= floor) return false;
+    return fallSpeed < 0 && battlePos.y < floor;
+}
+
+bool Player::leap(float pull, float speedX, float floor) {
+    if (!arc(pull, speedX, floor)) return false;
     battlePos.y = std::max(battlePos.y, groundY);
     return true;
 }

@@ -48,7 +48,7 @@ protected:
     /// In the first phase, plays the poses at that pace. True when they are over.
     bool cast(Poses poses, float period = secondsPerPose);
     /// The three phases of a spell: `onCast` once `castOver`, `onRelease` after `charge` seconds, and true from then
-    /// on.
+    /// on. Either may be empty.
     bool spell(bool castOver, const std::function<void()>& onCast, float charge,
                const std::function<void()>& onRelease);
 
@@ -67,7 +67,9 @@ protected:
 
     /// Moves along x at `speed` per second, up to `limit`. True once there.
     static bool slide(Character& unit, float speed, float limit);
-    /// One frame of the hero's arc. True once it has come down through `floor`, where the hero then stands.
+    /// One frame of the hero's arc. True once it has come down through `floor`, by however much.
+    bool arc(float pull, float speedX, float floor = groundY);
+    /// The same, but the hero does not end up below the ground.
     bool leap(float pull, float speedX, float floor = groundY);
     /// One frame of the enemy's arc. True once it is back on the ground.
     bool enemyFlies(float pull = gravity, float speedX = 0);

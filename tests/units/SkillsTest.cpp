@@ -236,6 +236,14 @@ TEST_P(EverySkill, OfAMonsterHasTheSameOutcome) {
     }
 }
 
+TEST_P(EverySkill, MayInterruptASwing) {
+    for (const Outcome& outcome : heroOutcomes) {
+        arena.engage(heroWith(outcome.skill), MonsterId::Gobrin);
+        arena.hero().setAnimetion(arena.hero().attackFrames - 1);
+        check(arena.hero(), arena.monster(), outcome);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AtSpeed, EverySkill, Values(1.0f, 1.5f, 2.0f));
 
 TEST_F(HeroSkill, UltimatesStrikeAndEndOnTime) {

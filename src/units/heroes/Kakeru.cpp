@@ -20,6 +20,21 @@ namespace {
 enum TripleKickPhase { Vanishing, Unseen, FirstKick, SecondKick, ThirdKick, AfterKicks };
 constexpr float kickTick = 0.075f;
 
+namespace FlameTrick {
+enum {
+    Overtaking = AfterKicks,
+    Launching,
+    Somersaulting,
+    Slamming,
+    Volleying,
+    SteppingBack,
+    Aiming,
+    Shooting,
+    Landing,
+    Finishing
+};
+}
+
 }  // namespace
 
 void Kakeru::tripleKick(const std::function<void(int kick)>& showKick) {
@@ -279,35 +294,14 @@ void Kakeru::burst(Vec2 center) {
     }
 }
 
-bool Kakeru::exe_FLAMETRICK() {
-    enum {
-        Overtaking = AfterKicks,
-        Launching,
-        Somersaulting,
-        Slamming,
-        Volleying,
-        SteppingBack,
-        Aiming,
-        Shooting,
-        Landing,
-        Finishing
-    };
-    if (starting()) {
-        skillDamage = computedAmount() / 7;
-        CutInCreate();
-        shout("本気見せてやるよ!!");
-    }
-    if (!runClock()) return false;
+void Kakeru::juggleEnemy() {
+    using namespace FlameTrick;
     Vec2& enemy = opponent().battlePos;
     switch (skillPhase) {
-    default:
-        tripleKick([this](int kick) {
-            showEffect(fx::flameKick, enemyHome + Vec2{24 * (std::max(kick, 1) - 2), 0}, kickTick).setScale(0.75f);
-            hitActive = true;
-        });
-        break;
     case Overtaking:
-        if (vanish(2, 1500); !slide(opponent(), 1000, 725) || fadeAlpha > 0) break;
+        vanish(2, 1500);
+        if (fadeAlpha < 50) slide(*this, 300, 605);
+        if (!slide(opponent(), 1000, 725) || fadeAlpha > 0) break;
         appearAt(755);
         faceLeft();
         hitActive = false;
@@ -315,14 +309,16 @@ bool Kakeru::exe_FLAMETRICK() {
         nextPhase();
         break;
     case Launching:
-        if (showPose(ticks(0.05f), {9, 10, 11}); stepClock < 0.15f) break;
+        showPose(ticks(0.05f), {9, 10, 11});
+        if (stepClock < 0.15f) break;
         dealAt(enemy, sound::impact, skillDamage);
         liftSpeed = 1.25f * gravity;
         fallSpeed = gravity;
         nextPhase();
         break;
     case Somersaulting:
-        if (enemyFlies(2 * gravity); ticks(0.25f) == 0 || !somersault()) break;
+        enemyFlies(2 * gravity);
+        if (ticks(0.25f) == 0 || !somersault()) break;
         showEffect(fx::flameArc, battlePos + Vec2{-24, 0}, 0.05f).setFlippedX(true);
         hitAt(enemy, sound::impact);
         nextPhase();
@@ -339,6 +335,13 @@ bool Kakeru::exe_FLAMETRICK() {
         playSound(sound::impact);
         nextPhase();
         break;
+    }
+}
+
+void Kakeru::shootAtEnemy() {
+    using namespace FlameTrick;
+    const Vec2& enemy = opponent().battlePos;
+    switch (skillPhase) {
     case Volleying:
         if (!showPose(ticks(0.1f), {9, 10, 11}, 2)) break;
         dealAt(enemy, {}, skillDamage);
@@ -348,21 +351,25 @@ bool Kakeru::exe_FLAMETRICK() {
         nextPhase();
         break;
     case SteppingBack:
-        if (enemyFlies(gravity, 150); ticks(0.25f) == 0) break;
+        enemyFlies(gravity, 150);
+        if (ticks(0.25f) == 0) break;
         battleRotation -= 1440 * dt();
-        if (setAnimetion(12); !leap(3 * gravity, -400)) break;
+        setAnimetion(12);
+        if (!leap(3 * gravity, -400)) break;
         battleRotation = 0;
         setAnimetion(2);
         keep(showEffect(fx::fireball, battlePos + Vec2{96, 24}, 0.1f, Looping)).setScale(3);
         nextPhase();
         break;
     case Aiming:
-        if (enemyFlies(gravity, 250); !kickBall(0.3f)) break;
+        enemyFlies(gravity, 250);
+        if (!kickBall(0.3f)) break;
         shout("シューート!!!");
         nextPhase();
         break;
     case Shooting:
-        if (enemyFlies(gravity, 250); !fly(*props[0], {2000, 300}, enemy.x)) break;
+        enemyFlies(gravity, 250);
+        if (!fly(*props[0], {2000, 300}, enemy.x)) break;
         hitAt(enemy, sound::finish5, 2 * skillDamage);
         playSound(sound::finish5);
         burst(props[0]->position());
@@ -372,7 +379,28 @@ bool Kakeru::exe_FLAMETRICK() {
     case Landing:
         if (enemyFlies(gravity, 250)) nextPhase();
         break;
-    case Finishing: return windDown(1.5f, 2.5f);
+    }
+}
+
+bool Kakeru::exe_FLAMETRICK() {
+    using namespace FlameTrick;
+    const auto showKick = [this](int kick) {
+        showEffect(fx::flameKick, enemyHome + Vec2{24 * (std::max(kick, 1) - 2), 0}, kickTick).setScale(0.75f);
+        hitActive = true;
+    };
+    if (starting()) {
+        skillDamage = computedAmount() / 7;
+        CutInCreate();
+        shout("本気見せてやるよ!!");
+    }
+    if (!runClock()) return false;
+    if (in(Finishing)) return windDown(1.5f, 2.5f);
+    if (skillPhase < Overtaking) {
+        tripleKick(showKick);
+    } else if (skillPhase < Volleying) {
+        juggleEnemy();
+    } else {
+        shootAtEnemy();
     }
     return false;
 }

@@ -30,5 +30,9 @@ private:
     /// One frame of a double back somersault. True when it is complete.
     bool somersault();
     bool support(const std::function<void()>& show, std::string_view sound);
+    /// The middle of the ultimate skill: the enemy is kicked to the right, up, and down to the left.
+    void juggleEnemy();
+    /// Its end: the enemy is volleyed into the air and shot down with a ball of flame.
+    void shootAtEnemy();
     static void burst(engine::Vec2 center);
 };

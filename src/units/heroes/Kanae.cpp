@@ -173,7 +173,8 @@ bool Kanae::exe_ZEGEN() {
         nextPhase();
     }
     if (in(Bursting)) {
-        if (hitActive = stepClock < 1; !after(3.5f)) return false;
+        hitActive = stepClock < 1;
+        if (!after(3.5f)) return false;
         dealAt(enemyHome, sound::finish2, skillDamage);
         nextPhase();
     }

@@ -80,12 +80,14 @@ bool Kokone::exe_GEKISAI() {
         nextPhase();
         break;
     case Reappearing:
-        if (fadeBack(1500); !after(0.5f)) break;
+        fadeBack(1500);
+        if (!after(0.5f)) break;
         hitActive = false;
         nextPhase();
         break;
     case Recovering:
-        if (showPose(ticks(0.1f), {3, 2, 1}); stepClock > 0.4f) nextPhase();
+        showPose(ticks(0.1f), {3, 2, 1});
+        if (stepClock > 0.4f) nextPhase();
         break;
     case Finishing: return windDown(0, 1.5f);
     }
@@ -97,14 +99,16 @@ bool Kokone::exe_KASSYUUSOU() {
     if (starting()) fallSpeed = gravity;
     if (!begin()) return false;
     if (in(Leaping)) {
-        if (setAnimetion(12); !leap(2 * gravity, 100, 306)) return false;
+        setAnimetion(12);
+        if (!leap(2 * gravity, 100, 306)) return false;
         showEffect(fx::cleave, {505, 262}, 0.03f);
         hitActive = true;
         nextPhase();
     }
     if (in(Diving)) {
         leap(2 * gravity, battlePos.y > groundY ? 100 : 0);
-        if (showPose(ticks(0.04f), {3, 4, 5, 14}); stepClock <= 0.2f + dt()) return false;
+        showPose(ticks(0.04f), {3, 4, 5, 14});
+        if (stepClock <= 0.2f + dt()) return false;
         hitAt(enemyHome, sound::finish2);
         nextPhase();
     }
@@ -147,7 +151,8 @@ bool Kokone::exe_RENBAKUSOU() {
         if (after(0.5f)) enterPhase(hits == 4 ? Finishing : Returning);
         break;
     case Returning:
-        if (faceLeft(); !vanish(2, 800)) break;
+        faceLeft();
+        if (!vanish(2, 800)) break;
         appearAt(305);
         hitAt(enemyHome, sound::finish2);
         cut(Cut::Mirrored)();
@@ -155,7 +160,8 @@ bool Kokone::exe_RENBAKUSOU() {
         nextPhase();
         break;
     case Recovering:
-        if (showPose(ticks(0.1f), {8, 3, 2, 1}); stepClock > 0.5f) nextPhase();
+        showPose(ticks(0.1f), {8, 3, 2, 1});
+        if (stepClock > 0.5f) nextPhase();
         break;
     case Finishing: return windDown(0.5f, 2);
     }
@@ -208,7 +214,8 @@ bool Kokone::exe_TENRAIHA() {
         }
         break;
     case Launching:
-        if (showPose(ticks(0.1f), {9, 10, 11, 12}); stepClock < 0.4f) break;
+        showPose(ticks(0.1f), {9, 10, 11, 12});
+        if (stepClock < 0.4f) break;
         hitAt(enemyHome, {});
         liftSpeed = 0.75f * gravity;
         fallSpeed = 0.5f * gravity;
@@ -216,18 +223,21 @@ bool Kokone::exe_TENRAIHA() {
         nextPhase();
         break;
     case JumpingBack:
-        if (enemyFlies(); !leap(2 * gravity, -200)) break;
+        enemyFlies();
+        if (!leap(2 * gravity, -200)) break;
         setAnimetion(1);
         nextPhase();
         break;
     case Watching:
-        if (enemyFlies(); liftSpeed < 0 && enemy.y < 386) nextPhase();
+        enemyFlies();
+        if (liftSpeed < 0 && enemy.y < 386) nextPhase();
         break;
     case Dashing:
         // The enemy hangs in the air meanwhile.
         liftSpeed -= gravity * dt();
         enemy.y = std::max(enemy.y + liftSpeed / 10, groundY);
-        if (fadeAway(250); fadeAlpha <= 100) setAnimetion(9);
+        fadeAway(250);
+        if (fadeAlpha <= 100) setAnimetion(9);
         if (fadeAlpha > 25 || !slide(*this, 400, enemyHome.x)) break;
         appearAt(755);
         setAnimetion(8);
@@ -236,7 +246,8 @@ bool Kokone::exe_TENRAIHA() {
         nextPhase();
         break;
     case Piercing:
-        if (enemyFlies(); !after(0.3f)) break;
+        enemyFlies();
+        if (!after(0.3f)) break;
         hitAt(enemyHome, sound::finish2);
         nextPhase();
         break;
@@ -253,9 +264,7 @@ bool Kokone::exe_RAIDEN() {
         cloud.run(sequence(delay(0.75f), cueSound(sound::lightning)));
         playSound(sound::bomb);
     };
-    if (!begin() || !spell(
-                        cast(castPoses, castPeriod), [] {}, 0.3f, storm))
-        return false;
+    if (!begin() || !spell(cast(castPoses, castPeriod), {}, 0.3f, storm)) return false;
     if (in(FirstStorm) && after(1.3f)) {
         storm();
         hitActive = true;
@@ -281,7 +290,8 @@ bool Kokone::exe_RENBAKUSANYASOU() {
     const int hits = roll;
     switch (skillPhase) {
     case Hopping:
-        if (setAnimetion(12); !leap(2 * gravity, 200)) break;
+        setAnimetion(12);
+        if (!leap(2 * gravity, 200)) break;
         showCut(fx::slash, 0.075f, Cut::Plain);
         nextPhase();
         break;
@@ -320,7 +330,8 @@ bool Kokone::aerialFinish() {
     switch (skillPhase) {
     case Launching:
         faceLeft();
-        if (showPose(ticks(0.1f), {9, 10, 11, 12}); stepClock < 0.4f) break;
+        showPose(ticks(0.1f), {9, 10, 11, 12});
+        if (stepClock < 0.4f) break;
         hitAt(enemyHome, sound::finish2);
         for (const Cut cut : {Cut::Mirrored, Cut::Plain}) showCut(fx::slash, 0.04f, cut);
         fallSpeed = 0.5f * gravity;
@@ -339,7 +350,8 @@ bool Kokone::aerialFinish() {
         nextPhase();
         break;
     case Soaring:
-        if (leap(gravity, -100); fadeAway(1000) && fallSpeed <= 0) {
+        leap(gravity, -100);
+        if (fadeAway(1000) && fallSpeed <= 0) {
             const Vec2 target = opponent().battlePos + Vec2{0, -48};
             hitAt(target, sound::finish2);
             showEffect(fx::cleave, target, 0.04f).setScale(1.5f);
@@ -352,7 +364,7 @@ bool Kokone::aerialFinish() {
     case Spinning:
         fadeBack(1000);
         battleRotation -= 1080 * dt();
-        if (!leap(2 * gravity, 0)) break;
+        if (!arc(2 * gravity, 0)) break;
         battleRotation = 0;
         setAnimetion(1);
         return true;

@@ -67,9 +67,8 @@ bool Ren::exe_DARK_BIND() {
         playSound(sound::powerDown);
         hitActive = true;
     };
-    return curse(
-               begin(), [] { showEffect(fx::darkBind, enemyHome); }, 0.3f, bind) &&
-           windDown(0.5f, 1) && paralyse();
+    const auto show = [] { showEffect(fx::darkBind, enemyHome); };
+    return curse(begin(), show, 0.3f, bind) && windDown(0.5f, 1) && paralyse();
 }
 
 bool Ren::exe_FATALRUSH() {
@@ -157,12 +156,14 @@ bool Ren::exe_LIFEABSORB() {
         nextPhase();
     }
     if (in(Cutting)) {
-        if (showPose(ticks(0.1f), {5, 6}); stepClock > 0.5f) nextPhase();
+        showPose(ticks(0.1f), {5, 6});
+        if (stepClock > 0.5f) nextPhase();
         hitActive = stepClock >= 0.2f;
     }
     if (in(Flipping)) {
         battleRotation -= 1440 * dt();
-        if (setAnimetion(8); !leap(2 * gravity, -400)) return false;
+        setAnimetion(8);
+        if (!arc(2 * gravity, -400)) return false;
         battleRotation = 0;
         setAnimetion(1);
         showEffect(fx::venomOrb, enemyHome, 0.075f, Looping)
@@ -170,7 +171,7 @@ bool Ren::exe_LIFEABSORB() {
         nextPhase();
     }
     if (in(Draining) && after(1.75f)) {
-        showNumber(skillDamage, battlePos, DamageNumberTag, NumberKind::Heal);
+        showNumber(skillDamage, {battlePos.x, groundY}, DamageNumberTag, NumberKind::Heal);
         Hp = std::min(Hp + skillDamage, HpMax);
         playSound(sound::heal);
         nextPhase();

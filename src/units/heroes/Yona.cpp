@@ -73,7 +73,8 @@ bool Yona::exe_RYUTOU() {
         nextPhase();
         break;
     case Trace:
-        if (vanish(3, 500); !after(0.2f)) break;
+        vanish(3, 500);
+        if (!after(0.2f)) break;
         appearAt(545);
         faceLeft();
         nextPhase();
@@ -109,12 +110,14 @@ bool Yona::exe_IWAGUMO() {
     enum { Gathering, Striking, Finishing };
     if (!begin()) return false;
     if (in(Gathering)) {
-        if (alternateStance(); stepClock <= 0.8f) return false;
+        alternateStance();
+        if (stepClock <= 0.8f) return false;
         showEffect(fx::rockSplit, enemyHome, 0.025f);
         nextPhase();
     }
     if (in(Striking)) {
-        if (showPose(ticks(0.05f), {3, 9, 10, 11, 4, 5}); stepClock < 0.3f) return false;
+        showPose(ticks(0.05f), {3, 9, 10, 11, 4, 5});
+        if (stepClock < 0.3f) return false;
         hitAt(enemyHome, sound::finish4);
         nextPhase();
     }
@@ -135,7 +138,8 @@ bool Yona::exe_KASUMI() {
     }
     if (in(Reappearing) && fadeBack(1800)) nextPhase();
     if (in(Sheathing)) {
-        if (showPose(ticks(0.1f), {7, 7, 6, 6, 7}); stepClock < 0.7f) return false;
+        showPose(ticks(0.1f), {7, 7, 6, 6, 7});
+        if (stepClock < 0.7f) return false;
         showEffect(fx::slash, firstCut, 0.05f);
         hitAt(enemyHome, sound::finish4);
         nextPhase();
@@ -233,7 +237,8 @@ bool Yona::exe_TAKIOTOSHI() {
     }
     const bool enemyDown = skillPhase >= Launching && enemyFlies();
     if (in(Launching)) {
-        if (fadeAway(600); !after(1)) return false;
+        fadeAway(600);
+        if (!after(1)) return false;
         hitActive = false;
         battlePos.y = 466;
         appear();
@@ -258,7 +263,6 @@ bool Yona::exe_SINKIROU() {
     constexpr int furtherHits = 3;
     if (starting()) shout("とっておき行くよ!");
     if (!begin()) return false;
-    if (in(Vanishing) && fadeAlpha <= 80) battlePos.x += 500 * dt();
     if (hideAmong({{3, {445, 286}, 0.3f},
                    {3, {565, 326}, 0.4f, true},
                    {3, {565, 286}, 0.5f, true},
@@ -267,10 +271,15 @@ bool Yona::exe_SINKIROU() {
         battlePos.x = 345;
         faceLeft();
     }
+    if (in(Vanishing) && fadeAlpha <= 80) {
+        setAnimetion(3);
+        battlePos.x += 500 * dt();
+    }
     if (in(Reappearing)) {
         fadeBack(1000);
         slide(*this, -1000, playerHome.x);
-        if (alternateStance(); stepClock <= 1.1f) return false;
+        alternateStance();
+        if (stepClock <= 1.1f) return false;
         hitAt(enemyHome, sound::finish2);
         showEffect(fx::slash, firstCut, 0.05f);
         nextPhase();

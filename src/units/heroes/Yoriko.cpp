@@ -94,7 +94,8 @@ bool Yoriko::shootBottles(Poses bottles, float stepSpeed) {
         props[index]->setVisible(props[index]->position().y >= groundY);
     }
     if (in(Lobbing)) {
-        if (bendBow(); fallSpeed < 0 && props[0]->position().y < shootingHeight) nextPhase();
+        bendBow();
+        if (fallSpeed < 0 && props[0]->position().y < shootingHeight) nextPhase();
         return false;
     }
     if (!loose(0.2f)) return false;
@@ -139,6 +140,18 @@ bool Yoriko::exe_MASTERED() {
     return coatedArrow(fx::venomOrb, fx::poisonLabel) && inflict(opponent().poisonTime, 10);
 }
 
+bool Yoriko::kickTwice() {
+    constexpr int firstKick = 3;
+    constexpr int secondKick = 5;
+    const int tick = ticks(0.1f);
+    const bool second = tick > firstKick;
+    if (showPose(tick, {10, 11, 12, 13, 14, 15}, second ? secondKick : firstKick)) {
+        showEffect(fx::impact, second ? Vec2{505, 310} : enemyHome, 0.05f);
+        dealAt(second ? enemyHome : Vec2{481, groundY}, sound::finish1, skillDamage / 10);
+    }
+    return tick >= 8;
+}
+
 bool Yoriko::exe_PLATINA() {
     enum { Dashing, Kicking, Retreating, Aiming, Loosing, Pinning, Finishing };
     if (!begin()) return false;
@@ -152,14 +165,10 @@ bool Yoriko::exe_PLATINA() {
         nextPhase();
         break;
     case Kicking:
-        if (const int tick = ticks(0.1f); tick >= 8) {
-            liftSpeed = gravity;
-            setAnimetion(14);
-            nextPhase();
-        } else if (const bool second = tick > 3; showPose(tick, {10, 11, 12, 13, 14, 15}, second ? 5 : 3)) {
-            showEffect(fx::impact, second ? Vec2{505, 310} : enemyHome, 0.05f);
-            dealAt(second ? enemyHome : Vec2{481, groundY}, sound::finish1, skillDamage / 10);
-        }
+        if (!kickTwice()) break;
+        liftSpeed = gravity;
+        setAnimetion(14);
+        nextPhase();
         break;
     case Retreating:
         if (ticks(0.3f) == 0 || !fadeAway(800)) break;
@@ -307,7 +316,8 @@ bool Yoriko::exe_CLEAN() {
         if (const bool landed = leap(3 * gravity, 50); fadeBack(700) && landed) nextPhase();
         break;
     case Kicking:
-        if (showPose(ticks(0.1f), {9, 10, 11, 12, 13}); stepClock < 0.5f) break;
+        showPose(ticks(0.1f), {9, 10, 11, 12, 13});
+        if (stepClock < 0.5f) break;
         showEffect(fx::impact, enemyHome);
         hitAt(enemyHome, sound::finish2, skillDamage / 10);
         nextPhase();
@@ -337,7 +347,8 @@ bool Yoriko::exe_CLEAN() {
         nextPhase();
         break;
     case Exploding:
-        if (hitActive = ticks(2) > 0; hitActive) setAnimetion(9);
+        hitActive = ticks(2) > 0;
+        if (hitActive) setAnimetion(9);
         if (stepClock < 2.8f) break;
         hitAt(enemy + Vec2{-24, 0}, sound::finish2);
         nextPhase();

@@ -32,6 +32,8 @@ private:
     bool coatedArrow(int effect, int label);
     /// Four phases: backs off, lobs the bottles, and shoots them over the enemy. True in the frame they break.
     bool shootBottles(Poses bottles, float stepSpeed);
+    /// True once both kicks are over.
+    bool kickTwice();
     void throwVials();
     bool vialsLand();
 };

@@ -34,7 +34,8 @@ bool Yuki::brace(bool ready, const std::function<void()>& gather, float charge, 
 }
 
 bool Yuki::stepInTo(float x) {
-    if (fadeAway(750); skillClock <= 1.5f) return false;
+    fadeAway(750);
+    if (skillClock <= 1.5f) return false;
     appearAt(x);
     return true;
 }
@@ -68,7 +69,8 @@ bool Yuki::exe_ROUOUDA() {
     };
     if (!begin()) return false;
     if (in(SteppingIn)) {
-        if (setAnimetion(9); !stepInTo(395)) return false;
+        setAnimetion(9);
+        if (!stepInTo(395)) return false;
         showEffect(fx::impact, {485, groundY});
         playSound(sound::finish1);
         nextPhase();
@@ -265,6 +267,7 @@ bool Yuki::exe_GOUSYOUTENRAIGEKI() {
     case Punching: rainPunches(); break;
     case Catching:
         hitActive = false;
+        tumble(*props[0], 0, 0, 1500);
         if (props[0]->position().y > battlePos.y) break;
         dropProps();
         shout("とどめだ!!");
