@@ -10,18 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int wrapWidth = 626;
-
-float scaleOf(FontSize size) {
-    switch (size) {
-    case FontSize::Tiny: return 0.6f;
-    case FontSize::Small: return 0.8f;
-    case FontSize::Medium: return 1.2f;
-    case FontSize::Large: return 1.4f;
-    default: return 1;
-    }
-}
-
 std::string firstCharacters(const std::string& text, int count) {
     std::size_t end = 0;
     for (; count > 0 && end < text.size(); --count) {
@@ -32,6 +20,16 @@ std::string firstCharacters(const std::string& text, int count) {
 }
 
 }  // namespace
+
+float TextWindow::scaleOf(FontSize size) {
+    switch (size) {
+    case FontSize::Tiny: return 0.6f;
+    case FontSize::Small: return 0.8f;
+    case FontSize::Medium: return 1.2f;
+    case FontSize::Large: return 1.4f;
+    default: return 1;
+    }
+}
 
 TextWindow::TextWindow(Node& talkLayer)
     : talkLayer_(talkLayer),

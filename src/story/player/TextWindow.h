@@ -8,6 +8,12 @@
 /// The window at the foot of the story screen: the speaker's name, and the line as it is typed out.
 class TextWindow {
 public:
+    /// Before scaling.
+    static constexpr int wrapWidth = 626;
+    /// What a line may fill, after scaling.
+    static constexpr engine::Size room{630, 128};
+    static float scaleOf(FontSize size);
+
     explicit TextWindow(engine::Node& talkLayer);
 
     /// Takes a new line. The old text stays until the first letter is typed.

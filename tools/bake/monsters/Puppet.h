@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "paint/Canvas.h"
+
+namespace bake {
+
+/// How far a puppet's parts have swung towards their second idle pose and their striking pose.
+struct Pose {
+    double sway = 0;
+    double strike = 0;
+    bool fromBehind = false;
+};
+
+/// A drawing with moving parts. A group with `data-swing="x y a b"` turns about (x, y): by a degrees when it sways and
+/// by b when it strikes. What has the class "front" is not seen from behind.
+class Puppet {
+public:
+    explicit Puppet(const Path& file);
+
+    /// Fits the drawing into `into`, on a new picture.
+    Canvas draw(const Pose& pose, int width, int height, const Box& into) const;
+
+private:
+    std::string text_;
+    Path folder_;
+};
+
+}  // namespace bake
