@@ -20,6 +20,10 @@ Sprite* SetCreateSprite(Node& parent, std::string_view path, Vec2 position, int 
     return sprite;
 }
 
+Sprite* addPicture(Node& parent, std::string_view path, Vec2 position, int tag) {
+    return addAt(parent, std::make_shared<Sprite>(frameOf(path)), position, tag);
+}
+
 Sprite* SetCreateSpriteRT(Node& parent, std::string_view path, Vec2 position, int tag, float scale, int opacity) {
     return SetCreateSprite(parent, path, position, tag, scale, opacity, anchor::rightTop);
 }

@@ -19,7 +19,9 @@ namespace Util {
 engine::Sprite* SetCreateSprite(engine::Node& parent, std::string_view path, engine::Vec2 position, int tag,
                                 float scale = 1, int opacity = engine::opaque,
                                 engine::Vec2 anchor = engine::anchor::center);
-// The same, held by the right or left, top or bottom corner.
+/// Like SetCreateSprite, but never null: a missing file gives a sprite that shows nothing.
+engine::Sprite* addPicture(engine::Node& parent, std::string_view path, engine::Vec2 position, int tag);
+// SetCreateSprite, held by the right or left, top or bottom corner.
 engine::Sprite* SetCreateSpriteRT(engine::Node& parent, std::string_view path, engine::Vec2 position, int tag,
                                   float scale = 1, int opacity = engine::opaque);
 engine::Sprite* SetCreateSpriteRB(engine::Node& parent, std::string_view path, engine::Vec2 position, int tag,

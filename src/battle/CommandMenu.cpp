@@ -1,0 +1,76 @@
+#include "battle/CommandMenu.h"
+
+#include "battle/FieldView.h"
+#include "engine/Action.h"
+#include "toolkit/Sprites.h"
+#include "units/Character.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view cancelPicture = "Image/UI/battle_cmd_cancel.png";
+constexpr float flight = 0.2f;
+constexpr float pressedScale = 1.2f;
+
+}  // namespace
+
+void CommandMenu::open(const Character& hero, bool afterDuel) {
+    const struct {
+        Command command;
+        std::string_view picture;
+        Vec2 offset;
+        bool enabled;
+    } rows[] = {
+        {Command::Attack, "Image/UI/battle_cmd_atk.png", {50, 50}, !afterDuel},
+        {Command::Skill, "Image/UI/battle_cmd_skill.png", {-50, 50}, !afterDuel && hero.getEnableMapSkill()},
+        {Command::Cancel, cancelPicture, {-50, -50}, !hero.mapSkillUsed},
+        {Command::Stay,
+         hero.getTurnRecover() ? "Image/UI/battle_cmd_recover.png" : "Image/UI/battle_cmd_stay.png",
+         {50, -50},
+         true},
+    };
+    close();
+    for (const auto& row : rows) {
+        Sprite* button = Util::addPicture(*this, row.picture, centerOf(hero.tacticsPos), CommandOrder);
+        button->setColor(row.enabled ? white : greyedOut);
+        button->setOpacity(224);
+        button->setScale(0.1f);
+        button->setRotation(-180);
+        button->run(together(scaleTo(flight, 1), moveBy(flight, row.offset), rotateBy(flight, 180)));
+        entries_.push_back({row.command, button, 1, row.enabled});
+    }
+}
+
+void CommandMenu::offerCancel(Cell cell) {
+    constexpr float scale = 0.6f;
+    close();
+    Sprite* button = Util::addPicture(*this, cancelPicture, centerOf(cell), CommandOrder);
+    button->setScale(scale);
+    button->setOpacity(160);
+    entries_.push_back({Command::Cancel, button, scale, true});
+}
+
+void CommandMenu::close() {
+    entries_.clear();
+    removeAllChildren();
+}
+
+std::optional<Command> CommandMenu::commandAt(Vec2 scenePoint) const {
+    for (const Entry& entry : entries_) {
+        if (entry.enabled && !entry.button->hasActions() && entry.button->covers(scenePoint)) return entry.command;
+    }
+    return std::nullopt;
+}
+
+void CommandMenu::press(Vec2 scenePoint) const {
+    for (const Entry& entry : entries_) {
+        if (entry.button->covers(scenePoint)) entry.button->setScale(entry.scale * pressedScale);
+    }
+}
+
+void CommandMenu::release() const {
+    for (const Entry& entry : entries_) {
+        if (!entry.button->hasActions()) entry.button->setScale(entry.scale);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Node.h"
+#include "state/Cell.h"
+
+class Character;
+
+enum class Command { Attack, Skill, Cancel, Stay };
+
+/// The buttons that fly out of a hero's cell. Add it at the origin of the field's ground.
+class CommandMenu : public engine::Node {
+public:
+    /// Greys out what the hero may not do.
+    void open(const Character& hero, bool afterDuel);
+    /// Only a small Cancel, on the cell itself.
+    void offerCancel(Cell cell);
+    void close();
+
+    /// None for a grey button, or one that is still flying.
+    std::optional<Command> commandAt(engine::Vec2 scenePoint) const;
+    void press(engine::Vec2 scenePoint) const;
+    void release() const;
+
+private:
+    struct Entry {
+        Command command;
+        engine::Node* button;
+        float scale;
+        bool enabled;
+    };
+
+    std::vector<Entry> entries_;
+};

@@ -1,0 +1,104 @@
+#include "battle/FieldCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "state/GameEnv.h"
+#include "toolkit/Layout.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float fieldSide = gridSize * cellSide;
+constexpr float secondsToHold = 0.25f;
+/// A finger that moves this far changes the anchor, or the scale, by 1.
+constexpr float fingerTravel = 500;
+constexpr float zoomPerNotch = 0.05f;
+constexpr float travelPerFrame = 0.01f;
+
+float towards(int from, int to) {
+    return from == to ? 0 : from < to ? travelPerFrame : -travelPerFrame;
+}
+
+}  // namespace
+
+std::optional<Cell> FieldCamera::cellAt(Vec2 layoutPoint) const {
+    const Vec2 place = ((layoutPoint - layoutCenter) / scale_ + anchor_ * fieldSide) / cellSide;
+    const Cell cell{static_cast<int>(std::floor(place.x)), static_cast<int>(std::floor(place.y))};
+    return cell.onGrid() ? std::optional(cell) : std::nullopt;
+}
+
+Vec2 FieldCamera::layoutPointOf(Cell cell) const {
+    return layoutCenter + (centerOf(cell) - anchor_ * fieldSide) * scale_;
+}
+
+void FieldCamera::touchBegan() {
+    touching_ = true;
+    stopGliding();
+}
+
+void FieldCamera::touchesMoved(Touches touches) {
+    if (touches.size() == 2) {
+        const float gap = (touches[0].position - touches[1].position).length();
+        const float gapBefore = (touches[0].previous - touches[1].previous).length();
+        zoomBy((gap - gapBefore) / fingerTravel);
+    } else if (touches.size() == 1 && held()) {
+        velocity_ = -touches[0].delta() / fingerTravel;
+        panBy({velocity_.x * sidewaysPan_, velocity_.y});
+    }
+}
+
+void FieldCamera::wheelTurned(float notches) {
+    zoomBy(notches * zoomPerNotch);
+}
+
+bool FieldCamera::held() const {
+    return touching_ && holdTime_ > secondsToHold;
+}
+
+void FieldCamera::advance() {
+    constexpr float friction = 0.95f;
+    constexpr float atRest = 0.001f;
+    holdTime_ = touching_ ? holdTime_ + pGameEnv->frameDelta : 0;
+    if (touching_ || velocity_ == Vec2{}) return;
+    panBy(velocity_);
+    velocity_ = velocity_ * friction;
+    if (std::abs(velocity_.x) < atRest && std::abs(velocity_.y) < atRest) stopGliding();
+}
+
+bool FieldCamera::sees(Cell cell) const {
+    constexpr int margin = 2;
+    const Vec2 cellsToEdge = layoutCenter / (cellSide * scale_);
+    const Cell offset = cell - middleCell();
+    return std::abs(offset.x) < static_cast<int>(cellsToEdge.x) - margin &&
+           std::abs(offset.y) < static_cast<int>(cellsToEdge.y) - margin;
+}
+
+bool FieldCamera::CameraForcus() {
+    if (!goal_) return false;
+    if (sees(*goal_)) {
+        goal_.reset();
+    } else {
+        const Cell middle = middleCell();
+        anchor_ += {towards(middle.x, goal_->x), towards(middle.y, goal_->y)};
+        scale_ = 1;
+    }
+    return true;
+}
+
+Cell FieldCamera::middleCell() const {
+    const auto along = [this](float fraction) {
+        return static_cast<int>(std::trunc(fieldSide * scale_ * fraction) / (cellSide * scale_));
+    };
+    return {along(anchor_.x), along(anchor_.y)};
+}
+
+void FieldCamera::panBy(Vec2 change) {
+    const auto inBounds = [](float fraction) { return std::clamp(fraction, 0.2f, 0.8f); };
+    anchor_ = {inBounds(anchor_.x + change.x), inBounds(anchor_.y + change.y)};
+}
+
+void FieldCamera::zoomBy(float change) {
+    scale_ = std::clamp(scale_ + change, 0.75f, 1.25f);
+}

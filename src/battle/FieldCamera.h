@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "duel/BattleSubScreen.h"
+#include "state/Cell.h"
+
+inline constexpr int cellSide = 60;
+
+/// In the field's own space.
+constexpr engine::Vec2 centerOf(Cell cell) {
+    return {cellSide * cell.x + cellSide / 2, cellSide * cell.y + cellSide / 2};
+}
+
+/// Which part of the field is in the middle of the layout, and how large. A finger that has rested for a moment pans
+/// it, two fingers zoom it, and it can travel to a cell by itself.
+class FieldCamera {
+public:
+    struct Style {
+        float startScale;
+        float sidewaysPan;  ///< How much faster a finger pans across than up.
+    };
+
+    explicit FieldCamera(const Style& style) : sidewaysPan_(style.sidewaysPan), scale_(style.startScale) {}
+
+    float scale() const { return scale_; }
+    /// The point in the middle, in fractions of the field.
+    engine::Vec2 anchor() const { return anchor_; }
+    /// None off the grid.
+    std::optional<Cell> cellAt(engine::Vec2 layoutPoint) const;
+    engine::Vec2 layoutPointOf(Cell cell) const;
+
+    void touchBegan();
+    void touchesMoved(Touches touches);
+    /// The field glides on with the finger's last speed.
+    void touchEnded() { touching_ = false; }
+    void wheelTurned(float notches);
+    /// Whether a finger has rested long enough to pan.
+    bool held() const;
+    /// One frame of the hold and the glide.
+    void advance();
+    void stopGliding() { velocity_ = {}; }
+
+    /// Whether the cell is well inside the layout.
+    bool sees(Cell cell) const;
+    void travelTo(Cell cell) { goal_ = cell; }
+    /// One frame of the travel. False when none is under way.
+    bool CameraForcus();
+
+private:
+    Cell middleCell() const;
+    void panBy(engine::Vec2 change);
+    void zoomBy(float change);
+
+    float sidewaysPan_;
+    float scale_;
+    engine::Vec2 anchor_{0.5f, 0.3f};
+    engine::Vec2 velocity_;  ///< Of the anchor, per frame.
+    std::optional<Cell> goal_;
+    bool touching_ = false;
+    float holdTime_ = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Node.h"
+
+class Character;
+class SkillDetail;
+
+/// The grid map's status panel, with the button that lists a hero's duel skills. While that list is open it takes
+/// every touch.
+class StatusCorner {
+public:
+    /// `root` has the layout's space.
+    explicit StatusCorner(engine::Node& root) : root_(root) {}
+
+    void DispCharaStatus(Character& unit);
+    /// Closes the list too.
+    void hide();
+    bool skillDetailShown() const { return list_ != nullptr; }
+
+    /// True when the touch was meant for the button or the list.
+    bool touchBegan(engine::Vec2 scenePoint);
+    /// A skill's description stays only as long as the finger does.
+    void touchEnded();
+
+private:
+    void DispCharaSKillDetail(bool open);
+
+    engine::Node& root_;
+    const Character* unit_ = nullptr;
+    engine::Node* button_ = nullptr;
+    SkillDetail* list_ = nullptr;
+};
