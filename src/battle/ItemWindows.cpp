@@ -62,7 +62,10 @@ void ItemWindow::showRow(int row) {
 
 MemberWindow::MemberWindow(const Units& party) {
     Vec2 center{620, 430};
-    Util::DrawBox(*this, 520, 200, 180, 260, Frame, 0, true);
+    constexpr Rect box{520, 200, 180, 260};
+    // The frame's own backing would let the item list show through the names.
+    Util::addAt(*this, std::make_shared<ColorLayer>(withOpacity(black, opaque), box.size()), box.origin(), Frame);
+    Util::DrawBox(*this, box.x, box.y, box.width, box.height, Frame, 0, true);
     bar_ = Util::addAt(*this, makeSelectionBar({150, 25}, {32, 192, 192}), center, Highlight);
     closeButton_ = Util::addPicture(*this, closePicture, {700, 450}, CloseButton);
     for (Character* member : party) {

@@ -30,6 +30,8 @@ enum class TurnSide { Opening, PlayerBanner, Player, EnemyBanner, Enemy };
 enum MapTag {
     FieldTag,
     SideMenuTag,
+    TurnMarkerTag,
+    TurnNumberTag,
     ForecastTag,
     StatusDimmerTag,
     StatusPanelTag,
@@ -40,8 +42,6 @@ enum MapTag {
     ItemWindowTag,
     SkillDetailTag,
     SkipButtonTag,
-    TurnMarkerTag,
-    TurnNumberTag,
     TurnBannerTag,
     FragmentCountTag,
     AutosaveNoteTag,
