@@ -173,6 +173,7 @@ private:
             const Random before = random_;
             if (holds(words.literal())) run(words, frame);
             random_ = before;
+            random_.unit();
         } else {
             return false;
         }

@@ -163,9 +163,10 @@ private:
         if (isFoliage(shape)) {
             const Vec3 shaded = blend({0.46f, 0.62f, 0.86f}, {1, 1.08f, 1.05f}, ramp(-0.9f, 0.5f, sample.normal.y));
             color = color * blend(shaded, {1.2f, 1.1f, 0.9f}, sun);
+            if (lighting_.isDark) color = blend(color, Vec3{0.55f, 0.85f, 0.9f} * color.y, 0.5f);
         }
         sample.body = color * ((1 - haze) * (1 - finish.mirror));
-        sample.crisp = air * haze + sample.body * lighting_.sun * (sun * (model_.indoors ? 1.15f : 1));
+        sample.crisp = air * haze + sample.body * lighting_.sun * (sun * (model_.indoors ? 1.3f : 1));
         if (finish.mirror > 0) {
             const Vec3 normal = unit(sample.normal + finish.ripple);
             Vec3 bounce = ray.direction - normal * (2 * dot(ray.direction, normal));
@@ -262,11 +263,25 @@ private:
     std::vector<Sample> samples_;
 };
 
+/// A last thin wash over everything: the sun's colour from its side, deeper shade towards the far corner.
+void wash(Canvas& picture, const Model& model, const Lighting& lighting) {
+    const Box box = picture.box();
+    const Point bright{model.toSun.x < 0 ? 0 : box.width, 0};
+    const Point dim{box.width - bright.x, box.height};
+    const Vec3 warmth = lighting.sun * (model.indoors ? 0.6f : 0.35f);
+    const Color glow{warmth.x, warmth.y, warmth.z};
+    picture.scoped([&] {
+        picture.blend(CAIRO_OPERATOR_SCREEN).paint(Paint::linear(bright, dim, {{0, glow}, {0.6, glow.withAlpha(0)}}));
+        picture.blend(CAIRO_OPERATOR_MULTIPLY).paint(Paint::linear(bright, dim, {{0.45, white}, {1, rgb(0xDAD6F2)}}));
+    });
+    ui::vignette(picture, lighting.isDark ? 0.25 : 0.1);
+}
+
 }  // namespace
 
 Canvas paintPlace(const Model& model, const Lighting& lighting, int width, int height) {
     Canvas picture = Painter(model, lighting, width, height).paint();
-    ui::vignette(picture, lighting.isDark ? 0.35 : 0.18);
+    wash(picture, model, lighting);
     return picture;
 }
 

@@ -48,13 +48,13 @@ void paintCloud(Canvas& canvas, const SkyMark& cloud, const Lighting& lighting, 
         .paint(Paint::linear(cloud.at - Point{0, size * 0.7}, cloud.at + Point{0, size * 0.5},
                              {{0, black.withAlpha(0)}, {1, black}}));
     layer.blur(0.7);
-    canvas.draw(layer, {}, lighting.isDark ? 0.8 : 0.97);
+    canvas.draw(layer, {}, lighting.isDark ? 0.9 : 0.97);
 }
 
-void paintWisps(Canvas& canvas, const Lighting& lighting, double horizon) {
-    Random random(11);
+void paintWisps(Canvas& canvas, const Lighting& lighting, double horizon, unsigned seed) {
+    Random random(seed);
     Canvas layer(canvas.width(), canvas.height());
-    for (int wisp = 0; wisp < 9; ++wisp) {
+    for (int wisp = 0; wisp < 6; ++wisp) {
         const Point center{random.between(0, canvas.width()), random.between(0.05, 0.85) * horizon};
         for (int strand = 0; strand < 14; ++strand) {
             const double along = random.between(-90, 90);
@@ -95,12 +95,19 @@ void paintFirework(Canvas& canvas, const SkyMark& burst, Color color) {
 void paintMoon(Canvas& canvas, Point center, double radius) {
     Random random(5);
     Canvas seas(canvas.width(), canvas.height());
-    for (const Point sea :
-         {Point{-0.4, -0.25}, {0.05, -0.45}, {0.35, -0.15}, {-0.45, 0.2}, {0.55, 0.15}, {-0.1, 0.4}}) {
-        billow(seas, random, center + sea * radius, radius * random.between(0.12, 0.25), 2);
-        seas.fill(rgb(0xA7A6DE, 0.42));
+    // The seas run together in an arc from the lower left over the top.
+    for (int patch = 0; patch < 70; ++patch) {
+        const Point place = toward(random.between(2, 6.6), random.between(0.15, 0.68)) + Point{-0.04, -0.02};
+        billow(seas, random, center + place * radius, radius * random.between(0.04, 0.15), 1);
+        seas.fill(rgb(0x9EA2DC, 0.15));
     }
-    seas.blur(0.5 + radius / 70);
+    for (int crater = 0; crater < 26; ++crater) {
+        const Point place = center + toward(random.between(0, fullTurn), radius * random.between(0.4, 0.88));
+        const double size = radius * random.between(0.015, 0.06);
+        seas.circle(place, size).fill(rgb(0x9EA2DC, 0.25));
+        seas.arc(place, size, 1, 4).stroke(white.withAlpha(0.6), size * 0.35);
+    }
+    seas.blur(0.4 + radius / 130);
     canvas.circle(center, radius)
         .fill(Paint::radial(center + Point{0.3, -0.3} * radius, radius * 1.5,
                             {{0, rgb(0xFFFBE6)}, {0.6, rgb(0xECEAF2)}, {1, rgb(0xB9C0F0)}}));
@@ -111,7 +118,7 @@ Canvas paintSky(const Model& model, const Lighting& lighting, double horizon, in
     Canvas canvas(width, height);
     canvas.paint(
         Paint::linear({0, -20}, {0, horizon}, {{0, lighting.zenith}, {0.58, lighting.midSky}, {1, lighting.horizon}}));
-    if (lighting.isDark) ui::scatterStars(canvas, {0, 0, canvas.box().width, horizon * 0.9}, 220, 3);
+    if (lighting.isDark) ui::scatterStars(canvas, {0, 0, canvas.box().width, horizon * 0.9}, 320, 3);
     for (const SkyMark& orb : model.orbs) {
         if (lighting.isDark) {
             ui::halo(canvas, orb.at, orb.width * 2.4 + 30, palette::cyan.withAlpha(0.42));
@@ -123,7 +130,8 @@ Canvas paintSky(const Model& model, const Lighting& lighting, double horizon, in
             canvas.circle(orb.at, orb.width).fill(rgb(0xFFFEF2));
         }
     }
-    paintWisps(canvas, lighting, horizon);
+    const auto seed = static_cast<unsigned>(horizon + model.view.focalLength + model.visibility);
+    paintWisps(canvas, lighting, horizon, seed);
     for (const SkyMark& cloud : model.clouds) paintCloud(canvas, cloud, lighting, model.toSun.x < 0 ? -0.7 : 0.7);
     constexpr std::array fireworkColors{rgb(0xFFC25A), rgb(0xFF74B0), rgb(0x62DCFF), rgb(0x9CFF9A), rgb(0xC08CFF)};
     for (std::size_t index = 0; index < model.fireworks.size(); ++index) {

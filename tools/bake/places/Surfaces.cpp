@@ -62,7 +62,7 @@ Finish finishAt(const Hit& hit, Vec3 point, bool isDark) {
     const Surface& surface = hit.shape->surface;
     Finish finish{surface.color, surface.glows, surface.polished ? 0.26f : 0};
     if (surface.picture) finish.color = surface.picture->at((1 + hit.local.x) / 2, (1 - hit.local.y) / 2).color;
-    if (surface.polished) finish.ripple = Vec3{0.3f, 0, 1} * (0.035f * (lot(point * 900) - 0.5f));
+    if (surface.polished) finish.ripple = Vec3{0.3f, 0, 1} * (0.018f * (lot(point * 900) - 0.5f));
     Vec3 face = onFace(hit);
     float shade = 1;
     switch (surface.pattern) {
@@ -100,7 +100,7 @@ Finish finishAt(const Hit& hit, Vec3 point, bool isDark) {
     case Pattern::Water: {
         const Vec3 spot = point * Vec3{0.35f, 0, 1} * (1 / surface.pitch);
         const float swell = 0.45f * noise(spot) + 0.3f * noise(spot * 3.3f) + 0.25f * noise(spot * 0.17f);
-        finish.color = blend(finish.color * (0.8f + 0.4f * swell), ones, 0.7f * ramp(0.69f, 0.73f, swell));
+        finish.color = blend(finish.color * (0.8f + 0.4f * swell), ones, 0.5f * ramp(0.68f, 0.75f, swell));
         finish.mirror = isDark ? 0.6f : 0.3f;
         finish.ripple = {0.1f * (noise(spot * 2.3f) - 0.5f), 0, -0.22f * (swell - 0.36f)};
         break;
