@@ -345,7 +345,7 @@ private:
     std::shared_ptr<const Bitmap> poster(const std::string& id) {
         std::shared_ptr<const Bitmap>& bitmap = posters_[id];
         if (!bitmap) {
-            Canvas canvas(256, 256);
+            Canvas canvas(768, 768);
             drawings_.drawLayer(canvas, id, canvas.box());
             bitmap = std::make_shared<Bitmap>(std::move(canvas));
         }

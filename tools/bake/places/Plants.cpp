@@ -25,8 +25,7 @@ void growCrown(std::vector<Shape>& shapes, const Shape& crown, float leafSize, R
     const Vec3 size = crown.halfSize;
     const float meanRadius = std::cbrt(size.x * size.y * size.z);
     const int boughs = meanRadius > 3 * leafSize ? 26 : 9;
-    shapes.push_back(
-        {Form::Ball, crown.center, crown.axes, size * 0.55f, foliage(crown.surface.color * 0.75f, random)});
+    shapes.push_back({Form::Ball, crown.center, crown.axes, size * 0.55f, foliage(crown.surface.color, random)});
     for (int bough = 0; bough < boughs; ++bough) {
         const Vec3 outward = crown.axes.outward(anyDirection(random) * size);
         const Vec3 center = crown.center + outward * between(random, 0.6f, 0.8f);
