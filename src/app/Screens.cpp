@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/GameBattleManager.h"
 #include "front/GameOver.h"
 #include "front/Splash.h"
 #include "front/StaffRoll.h"
@@ -17,9 +18,14 @@ struct ScreenRow {
 };
 
 constexpr ScreenRow screens[] = {
-    {SceneId::Splash, Screen::open<Splash>},       {SceneId::Title, Screen::open<Title>},
-    {SceneId::GameStory, Screen::open<GameStory>}, {SceneId::GameStoryMap, Screen::open<GameStoryMap>},
-    {SceneId::GameOver, Screen::open<GameOver>},   {SceneId::StaffRoll, Screen::open<StaffRoll>},
+    {SceneId::Splash, Screen::open<Splash>},
+    {SceneId::Title, Screen::open<Title>},
+    {SceneId::GameStory, Screen::open<GameStory>},
+    {SceneId::GameStoryMap, Screen::open<GameStoryMap>},
+    {SceneId::Battle, Screen::open<GameBattleManager>},
+    {SceneId::DemoBattle, Screen::open<GameBattleManager>},
+    {SceneId::GameOver, Screen::open<GameOver>},
+    {SceneId::StaffRoll, Screen::open<StaffRoll>},
 };
 
 using enum engine::Transition::Style;

@@ -6,6 +6,8 @@
 #include "battle/BattleMapGenerate.h"
 #include "battle/BattleMapSetPosition.h"
 #include "battle/BattleSetup.h"
+#include "duel/BattleRealTime.h"
+#include "duel/DemoBattle.h"
 #include "toolkit/Overlays.h"
 #include "toolkit/ScreenEffecter.h"
 
@@ -22,8 +24,8 @@ GameBattleManager::GameBattleManager() {
                                    BattleMapGenerate::variantOf(env.clearCount, env.halfDayCount, env.playId));
 
     map_ = std::make_unique<BattleMap>();
-    duel_ = makeBattleRealTime();
-    tutorialDuel_ = makeDemoBattle();
+    duel_ = std::make_unique<BattleRealTime>();
+    tutorialDuel_ = std::make_unique<DemoBattle>();
     deployment_ = std::make_unique<BattleMapSetPosition>();
     map_->Initialize();
     duel_->Initialize();
@@ -49,7 +51,7 @@ BattleSubScreen* GameBattleManager::activeScreen() const {
 
 void GameBattleManager::initShow() {
     if (BattleSubScreen* screen = activeScreen()) screen->initShow();
-    if (!currentScene().child(FitFrameTag)) Util::createBackGroudFit();
+    Util::createBackGroudFit();
 }
 
 void GameBattleManager::FrameMove() {

@@ -15,8 +15,6 @@ namespace {
 
 enum ResultTag { Band, Gauge, Pages };
 
-constexpr Rect bandCell{0, 128, 800, 192};
-
 }  // namespace
 
 MapSkillOrders::MapSkillOrders(MapStage& stage)
@@ -116,8 +114,7 @@ void MapSkillOrders::CallfuncmapSkilDirectionEnd(MapSkillUse& use) {
 void MapSkillOrders::openResult() {
     stage_.battlePhase = SkillResult;
     Node& result = *Util::addAt(*stage_.root, std::make_shared<Node>(), {}, SkillResultTag);
-    Util::addAt(result, std::make_shared<Sprite>(frameOf(battlePartsPicture, bandCell)), layoutCenter, Band)
-        ->setScale(0.7f);
+    addBattlePart(result, resultBandCell, layoutCenter, Band)->setScale(0.7f);
     Util::addAt(result, std::make_shared<ExpGauge>(ExpGauge::onMap, aim_->caster(), pendingExp_), {}, Gauge);
 }
 

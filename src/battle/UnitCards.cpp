@@ -120,8 +120,6 @@ void addCrossedSwords(Node& parent, Vec2 center) {
 
 std::shared_ptr<Sprite> makePortrait(Character& unit, Size size, float scale, int expression) {
     auto portrait = unit.createFaceImageRect(size, scale);
-    // The unit remembers the expression of its last portrait, and would not set the same one again.
-    unit.faceIndex = 0;
     unit.setFaceImage(portrait.get(), expression, 0);
     return portrait;
 }

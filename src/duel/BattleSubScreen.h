@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "engine/Input.h"
@@ -36,6 +35,3 @@ public:
 
 /// The node under which the grid map blacks out for a duel. The duel removes it from the current scene.
 inline constexpr int duelCurtainTag = 9000;
-
-std::unique_ptr<BattleSubScreen> makeBattleRealTime();
-std::unique_ptr<BattleSubScreen> makeDemoBattle();

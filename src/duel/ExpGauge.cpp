@@ -20,10 +20,6 @@ constexpr Rect bannerCell{0, 384, 128, 32};
 constexpr int levelUpEffect = 69;
 constexpr float secondsBeforeCount = 0.3f;
 
-Sprite* addPart(Node& parent, const Rect& cell, Vec2 position, Tag tag) {
-    return Util::addAt(parent, std::make_shared<Sprite>(frameOf(battlePartsPicture, cell)), position, tag);
-}
-
 }  // namespace
 
 ExpGauge::ExpGauge(const Style& style, const Character& unit, int gain)
@@ -31,9 +27,9 @@ ExpGauge::ExpGauge(const Style& style, const Character& unit, int gain)
       startLevel_(unit.Level),
       shown_(unit.Exp),
       target_(unit.Exp + gain),
-      fill_(addPart(*this, fillCell, style.barCenter - Vec2{127, 0}, Fill)),
+      fill_(addBattlePart(*this, fillCell, style.barCenter - Vec2{127, 0}, Fill)),
       text_(Util::SetCreateFont(*this, "", style.barCenter + Vec2{0, 30}, Text, 0.75f, {255, 255, 32})) {
-    addPart(*this, frameCell, style.barCenter, Frame);
+    addBattlePart(*this, frameCell, style.barCenter, Frame);
     fill_->setAnchor(anchor::left);
     fill_->setColor({255, 255, 128});
     showCount();
@@ -64,7 +60,7 @@ void ExpGauge::flashLevelUp() {
     flash->run(EffectData::getEffectAction(levelUpEffect, 0.05f, false, true));
     flash->run(sineOut(moveBy(0.5f, {0, 40})));
 
-    Sprite* banner = addPart(*this, bannerCell, {550, 275}, Banner);
+    Sprite* banner = addBattlePart(*this, bannerCell, {550, 275}, Banner);
     banner->setAnchor(style_.bannerAnchor);
     banner->run(
         sequence(sineOut(moveBy(0.5f, {0, style_.bannerRise})), sineOut(fadeOut(style_.bannerFade)), removeSelf()));

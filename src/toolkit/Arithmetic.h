@@ -15,6 +15,12 @@ constexpr bool CheckIntList(int value, std::span<const int> list) {
     return std::ranges::find(list, value) != list.end();
 }
 
+/// The product, computed in the precision of `factor` and cut to a whole number.
+template <class Factor>
+constexpr int times(int amount, Factor factor) {
+    return static_cast<int>(static_cast<Factor>(amount) * factor);
+}
+
 constexpr int BaseDamage(int attack, int defence) {
     return std::max(1, static_cast<int>((static_cast<float>(attack) - static_cast<float>(defence) * 0.5f) / 15));
 }

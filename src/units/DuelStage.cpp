@@ -40,7 +40,7 @@ Node* popups() {
 }
 
 Sprite& addPart(Node& parent, const Rect& cell, Vec2 position, int tag, Vec2 anchor, Color color = white) {
-    Sprite& part = *Util::addAt(parent, std::make_shared<Sprite>(frameOf(battlePartsPicture, cell)), position, tag);
+    Sprite& part = *addBattlePart(parent, cell, position, tag);
     part.setAnchor(anchor);
     part.setColor(color);
     return part;
@@ -57,6 +57,10 @@ Color colorOf(NumberKind kind, int value) {
 }
 
 }  // namespace
+
+Sprite* addBattlePart(Node& parent, const Rect& cell, Vec2 position, int tag) {
+    return Util::addAt(parent, std::make_shared<Sprite>(frameOf(battlePartsPicture, cell)), position, tag);
+}
 
 Node* duelLayer() {
     return currentScene().child(DuelLayer);

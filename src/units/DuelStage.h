@@ -31,6 +31,12 @@ inline constexpr engine::Vec2 playerHome{295, groundY};
 inline constexpr engine::Vec2 enemyHome{505, groundY};
 inline constexpr std::string_view battlePartsPicture = "Image/BattleParts.png";
 
+/// The band behind a result.
+inline constexpr engine::Rect resultBandCell{0, 128, 800, 192};
+
+/// Adds a cell of the battle-parts picture as `Util::addAt` does.
+engine::Sprite* addBattlePart(engine::Node& parent, const engine::Rect& cell, engine::Vec2 position, int tag);
+
 /// Null while no duel is on screen.
 engine::Node* duelLayer();
 /// Whether a duel or the tutorial duel is running.

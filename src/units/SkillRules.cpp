@@ -14,10 +14,7 @@ namespace {
 constexpr int largestAmount = 999999;
 constexpr int longestCountedChain = 20;
 
-template <class Factor>
-int times(int amount, Factor factor) {
-    return static_cast<int>(static_cast<Factor>(amount) * factor);
-}
+using Util::times;
 
 class Attack {
 public:

@@ -1,0 +1,136 @@
+#include "duel/DuelView.h"
+
+#include <fmt/format.h>
+
+#include "sound/SoundManager.h"
+#include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
+
+using namespace engine;
+
+namespace {
+
+/// Each is the first of a band of tags for the digits of a number.
+constexpr int numbersOnHero = 1063;
+constexpr int numbersOnEnemy = 1073;
+constexpr int digitsInBand = 7;
+constexpr float numberY = 336;
+
+constexpr int burstEffect = 10;
+constexpr int shieldEffect = 35;
+constexpr int criticalMark = 49;
+constexpr int firstStatusIcon = 6;
+
+int numberBandOf(const Character& unit) {
+    return unit.side == Side::Player ? numbersOnHero : numbersOnEnemy;
+}
+
+}  // namespace
+
+Vec2 shownPosition(const Character& unit) {
+    const int forward = static_cast<int>(unit.posture) - static_cast<int>(Posture::Balanced);
+    return unit.battlePos + Vec2{unit.side == Side::Player ? 60 * forward : 0, 0};
+}
+
+DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
+    Util::SetCreateSprite(*this, blackPicture, layoutCenter, BackdropTag, 1, 128);
+    Util::SetCreateSprite(*this, "BG/battle_bg.png", layoutCenter, BackdropTag, 1, 192);
+    stage_ = Util::addPicture(*this, stagePicture, stageHome, StageTag);
+    Util::addAt(*this, engagedPlayer()->getAnimetion(), playerHome, PlayerSprite);
+    Util::addAt(*this, engagedEnemy()->getAnimetion(), enemyHome, EnemySprite);
+    Util::addAt(*this, std::make_shared<Node>(), {}, PopupBatch);
+    gauges_ = add(std::make_shared<DuelGauges>(withNumbers), GaugesTag);
+    addPortraits();
+    for (const auto* sheet : {"Image/BattleEffects.png", "Image/BattleEffects2.png", "Image/BattleEffects3.png"})
+        preload(sheet);
+    if (!withNumbers) return;
+
+    const Character& hero = *engagedPlayer();
+    constexpr Color heroInk{66, 150, 255};
+    Util::SetCreateFontLT(*this, fmt::format("Lv :{}", hero.Level), {8, 532}, LevelTextTag, 0.5f, heroInk);
+    Util::SetCreateFontLT(*this, fmt::format("Exp:{}", hero.Exp), {8, 517}, LevelTextTag, 0.5f, heroInk);
+    Util::SetCreateFontRT(*this, fmt::format("Lv:{}", engagedEnemy()->Level), {792, 532}, LevelTextTag, 0.5f,
+                          {255, 180, 96});
+}
+
+void DuelView::addPortraits() {
+    const auto addBoxed = [this](const std::shared_ptr<Sprite>& portrait, float left, int frameKind) {
+        const Rect box{left, 425, 105, 105};
+        Util::DrawBox(*this, box.x, box.y, box.width, box.height, PortraitBoxTag, frameKind);
+        return Util::addAt(*this, portrait, box.center(), PortraitTag);
+    };
+    playerFace_ = addBoxed(engagedPlayer()->createFaceImageRect({109, 109}, 0.5f), 10, 2);
+    playerFace_->setFlippedX(true);
+    addBoxed(engagedEnemy()->createFaceImageRect({107, 107}, 0.75f), 685, 3);
+}
+
+void DuelView::showStatusIcons() {
+    for (const Character* unit : {engagedPlayer(), engagedEnemy()}) {
+        std::vector<int> running;
+        for (int i = 0; i < std::ssize(statusTimers); ++i) {
+            if (unit->*statusTimers[i] >= 0) running.push_back(i);
+        }
+        std::vector<int>& shown = icons_[static_cast<int>(unit->side)];
+        if (running == shown) continue;
+        shown = running;
+
+        const bool hero = unit->side == Side::Player;
+        const int tag = hero ? HeroIconsTag : EnemyIconsTag;
+        removeChildren(tag);
+        for (Vec2 corner{hero ? 4 : 681, 415}; const int timer : running) {
+            Util::SetCreateSpriteLB(*this, fmt::format("Image/Battle/battle_icon{}.png", firstStatusIcon + timer),
+                                    corner, tag);
+            corner.x += 28;
+        }
+    }
+}
+
+void DuelView::CreateBalloon(Balloon style, std::string_view text, float seconds, Color ink) {
+    constexpr float blink = 0.1f;
+    removeChildren(BalloonTag);
+    Sprite* balloon = addBattlePart(*this, {style == Balloon::Shout ? 0 : 256, 320, 256, 64}, {120, 450}, BalloonTag);
+    balloon->setAnchor(anchor::left);
+    balloon->setScale(0.01f, 1);
+    balloon->run(sequence(scaleTo(blink, 1), delay(seconds + 2 * blink), removeSelf()));
+    Label* words = Util::SetCreateFont(*this, text, {250, 445}, BalloonTag, 0.6f, ink);
+    words->setOpacity(0);
+    words->run(sequence(delay(blink), fadeIn(blink), delay(seconds), fadeOut(blink), removeSelf()));
+}
+
+void DuelView::showHit(const Hit& hit, const Character& attacker, const Character& defender) {
+    const bool byHero = attacker.side == Side::Player;
+    const int effects = byHero ? PlayerAttackEffect : EnemyAttackEffect;
+    const float x = shownPosition(hit.reflected ? attacker : defender).x;
+    if (hit.reflected) {
+        createEffectSprite(shieldEffect, byHero ? enemyHome : playerHome, effects + 2, false, 0.05f, 1).setOpacity(128);
+    } else if (hit.critical) {
+        createEffectSprite(burstEffect, {x, groundY}, effects + 1, false, 0.05f, 1.25f);
+        createEffectSprite(criticalMark, {x, numberY}, effects + 2, false, 0.4f, 1);
+    }
+    if (hit.damage == 0) {
+        createMissSprite({x, numberY}, numberBandOf(defender));
+        return playSound(sound::miss);
+    }
+    attacker.createDamageSprite(hit.damage, {x, numberY}, numberBandOf(defender), true, NumberKind::Damage);
+    if (hit.reflected || hit.critical) playSound(hit.reflected ? sound::shield : sound::finish1);
+}
+
+void DuelView::showHpChange(const Character& unit, int points, NumberKind kind) {
+    const float outwards = kind == NumberKind::Heal ? 145 : 160;
+    const float x = layoutCenter.x + (unit.side == Side::Player ? -outwards : outwards);
+    showNumber(points, {x, numberY}, numberBandOf(unit), kind);
+}
+
+void DuelView::deleteEffects() {
+    for (const int tag : {PlayerAttackEffect, EnemyAttackEffect}) {
+        removeChildren(tag);
+        removeChildren(tag + 1);
+    }
+}
+
+void DuelView::deleteEffectAndDamage() {
+    deleteEffects();
+    for (const int band : {numbersOnHero, numbersOnEnemy}) {
+        for (int tag = band; tag < band + digitsInBand; ++tag) child(PopupBatch)->removeChildren(tag);
+    }
+}

@@ -1,0 +1,145 @@
+#include "duel/SkillBar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "sound/SoundManager.h"
+#include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
+#include "units/Character.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { Plate, Text, Popup };
+
+constexpr float swipeLength = 65;
+constexpr float chipStep = 55;
+
+Rect plateCellOf(SkillType type) {
+    const auto column = [](int left) { return Rect{left, 448, 160, 70}; };
+    switch (type) {
+    case SkillType::Magic: return column(192);
+    case SkillType::HealAlly:
+    case SkillType::HealSelf: return column(384);
+    case SkillType::Support: return column(576);
+    case SkillType::PhysicalMagic: return column(768);
+    default: return column(0);
+    }
+}
+
+}  // namespace
+
+SkillBar::SkillBar(const Character& hero) : hero_(hero) {
+    for (int slot = 0; slot < skillSlots; ++slot) {
+        if (hero.skillIds[slot] > 0) addButton(slot);
+    }
+}
+
+Vec2 SkillBar::homeOf(int slot) const {
+    const Vec2 upper{80 + 160 * (slot % slotsPerRow), 120};
+    return inUpperRow(slot) ? upper : upper + Vec2{10, -70};
+}
+
+void SkillBar::addButton(int slot) {
+    const int id = hero_.skillIds[slot];
+    Node& group = *Util::addAt(*this, std::make_shared<Node>(), homeOf(slot), Plate);
+    Util::addAt(group, SkillData::getSkillNameImage(id), {0, 10}, Text);
+    buttons_.push_back({.slot = slot,
+                        .group = &group,
+                        .plate = addBattlePart(group, plateCellOf(SkillData::getType(id)), {}, Plate),
+                        .cost = Util::SetCreateFont(group, "", {52, -23}, Text, 0.6f, {192, 192, 0}),
+                        .level = Util::SetCreateFont(group, "", {-48, -23}, Text, 0.6f, {192, 160, 255})});
+    writeNumbers(buttons_.back());
+    for (const auto& piece : group.children()) piece->setOpacity(opacityOf(slot));
+}
+
+void SkillBar::writeNumbers(const SkillButton& button) const {
+    button.cost->setText(std::to_string(costOf(button.slot)));
+    button.level->setText(std::to_string(SkillData::getSkillLevel(hero_.skillExp[button.slot], true)));
+}
+
+int SkillBar::costOf(int slot) const {
+    return SkillData::getNeedSp(hero_.skillIds[slot], hero_.skillExp[slot]);
+}
+
+std::optional<int> SkillBar::slotAt(Vec2 scenePoint) const {
+    for (const SkillButton& button : buttons_) {
+        if (button.plate->covers(scenePoint)) return button.slot;
+    }
+    return std::nullopt;
+}
+
+void SkillBar::touchBegan(Vec2 scenePoint) {
+    swipe_ = 0;
+    swiped_ = false;
+    pressed_ = slotAt(scenePoint);
+    if (pressed_ && !inUpperRow(*pressed_)) pressed_.reset();
+    for (const SkillButton& button : buttons_) button.plate->setScale(button.slot == pressed_ ? 1.1f : 1);
+}
+
+void SkillBar::touchesMoved(Touches touches) {
+    const float step = touches.size() == 1 ? touches.front().delta().y : 0;
+    if (step * swipe_ <= 0) swipe_ = 0;
+    swipe_ += step;
+    if (std::abs(swipe_) <= swipeLength || std::exchange(swiped_, true)) return;
+    if (hasSecondRow()) swapRows();
+}
+
+std::optional<int> SkillBar::touchEnded(Vec2 scenePoint) {
+    for (const SkillButton& button : buttons_) button.plate->setScale(1);
+    const auto pressed = std::exchange(pressed_, std::nullopt);
+    return pressed == slotAt(scenePoint) ? pressed : std::nullopt;
+}
+
+void SkillBar::swapRows() {
+    upperRow_ = 1 - upperRow_;
+    pressed_.reset();
+    for (const SkillButton& button : buttons_) {
+        button.plate->setScale(1);
+        button.group->stopAllActions();
+        button.group->run(sineInOut(moveTo(0.08f, homeOf(button.slot))));
+        for (const auto& piece : button.group->children()) piece->run(fadeTo(0.04f, opacityOf(button.slot)));
+    }
+}
+
+void SkillBar::showAffordable(int sp) const {
+    for (const SkillButton& button : buttons_)
+        button.plate->setColor(sp < costOf(button.slot) ? Color{64, 64, 64} : white);
+}
+
+void SkillBar::celebrateLevelUp(int slot) {
+    writeNumbers(*std::ranges::find(buttons_, slot, &SkillButton::slot));
+    const Vec2 place{80 + 160 * (slot % slotsPerRow), inUpperRow(slot) ? 175 : 105};
+    addBattlePart(*this, {128, 384, 160, 32}, place, Popup)
+        ->run(sequence(sineOut(jumpBy(0.6f, {}, 15, 2)), sineOut(fadeOut(0.25f)), removeSelf()));
+    playSound(sound::correct);
+}
+
+void ChainChips::push(int skillId) {
+    const Vec2 place{240 - chipStep * static_cast<float>(chips_.size()), 570};
+    Sprite& chip = *addBattlePart(*this, {256, 0, 128, 48}, place, Plate);
+    chip.setColor({240, 255, 160});
+    chip.setOpacity(0);
+    chip.run(sineInOut(together(scaleTo(0.1f, 0.75f), fadeIn(0.1f))));
+    if (Sprite* name = Util::addAt(chip, SkillData::getSkillNameImage(skillId), {64, 24}, Text)) name->setScale(0.9f);
+
+    Sprite& flash = *addBattlePart(chip, {832, 32, 96, 32}, {120, 20}, Popup);
+    flash.setRotation(30);
+    flash.setScale(1.5f);
+    flash.run(sequence(sineOut(fadeOut(0.85f)), removeSelf()));
+    chips_.push_back(&chip);
+}
+
+void ChainChips::advance() {
+    Util::removeFadeSprite(*chips_.front(), 0.15f);
+    chips_.pop_front();
+    for (Node* chip : chips_) chip->run(sineInOut(moveBy(0.5f, {chipStep, 0})));
+}
+
+void ChainChips::clear() {
+    chips_.clear();
+    removeAllChildren();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "duel/BattleSubScreen.h"
+#include "engine/Label.h"
+
+class Character;
+
+/// The hero's skill buttons in two rows of five. Only the upper row can be used; a swipe up or down swaps the rows.
+/// Its own space is the layout's.
+class SkillBar : public engine::Node {
+public:
+    explicit SkillBar(const Character& hero);
+
+    bool hasSecondRow() const { return buttons_.size() > slotsPerRow; }
+    /// In either row.
+    std::optional<int> slotAt(engine::Vec2 scenePoint) const;
+    /// The middle of a slot's button, which must exist.
+    engine::Vec2 scenePointOf(int slot) const { return toScene(homeOf(slot)); }
+    bool inUpperRow(int slot) const { return slot / slotsPerRow == upperRow_; }
+    int costOf(int slot) const;
+
+    void touchBegan(engine::Vec2 scenePoint);
+    void touchesMoved(Touches touches);
+    /// The slot of the upper row on which this touch began and ends.
+    std::optional<int> touchEnded(engine::Vec2 scenePoint);
+    /// Whether the present or last touch was a swipe.
+    bool swiped() const { return swiped_; }
+
+    /// Darkens what costs more.
+    void showAffordable(int sp) const;
+    void celebrateLevelUp(int slot);
+
+private:
+    static constexpr int slotsPerRow = 5;
+
+    struct SkillButton {
+        int slot;
+        engine::Node* group;
+        engine::Node* plate;
+        engine::Label* cost;
+        engine::Label* level;
+    };
+
+    engine::Vec2 homeOf(int slot) const;
+    int opacityOf(int slot) const { return inUpperRow(slot) ? engine::opaque : 96; }
+    void addButton(int slot);
+    void writeNumbers(const SkillButton& button) const;
+    void swapRows();
+
+    const Character& hero_;
+    std::vector<SkillButton> buttons_;
+    int upperRow_ = 0;
+    std::optional<int> pressed_;
+    float swipe_ = 0;  ///< How far the finger has gone up, or down, without turning back.
+    bool swiped_ = false;
+};
+
+/// The names of the queued skills, lined up beside that of the running one. Its own space is the layout's.
+class ChainChips : public engine::Node {
+public:
+    void push(int skillId);
+    /// The first chip goes, and the others move up.
+    void advance();
+    void clear();
+
+private:
+    std::deque<engine::Node*> chips_;
+};

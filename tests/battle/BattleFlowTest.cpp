@@ -1,0 +1,312 @@
+#include "battle/PlayedBattle.h"
+#include "persistence/ConfigDataManager.h"
+#include "sound/Sounds.h"
+#include "support/Printers.h"
+#include "toolkit/Screen.h"
+#include "toolkit/TutorialWindow.h"
+
+using engine::Vec2;
+using enum BattleMapPhase;
+
+namespace {
+
+class Battle : public PlayedBattle {
+protected:
+    static void keepEnemiesStill() {
+        for (Character* unit : currentBoard().enemies) unit->mapStatus = MapStatus::Stunned;
+    }
+
+    void attackFrom(const Character& unit, Cell cell) {
+        move(unit, cell);
+        command("battle_cmd_atk.png");
+        tapPicture("battle_go.png");
+    }
+
+    void openLastNight(int story) {
+        for (const auto& unit : pGameEnv->playerCharacters) unit->released = true;
+        pGameEnv->halfDayCount = 20;
+        pGameEnv->storyId = story;
+        begin();
+    }
+
+    void skip() {
+        tapPicture("battle_end.png");
+        game->wait(0.3f);
+        game->tapButton("pop_yes.png");
+    }
+};
+
+TEST_F(Battle, DeploymentMovesHeroesByTapOrDragWithinTheZone) {
+    deploy();
+    tapCell({9, 7});
+    tapCell({9, 5});
+    EXPECT_EQ(hero(0).tacticsPos, (Cell{9, 7}));
+    tapPicture("chara_set_end.png");
+    game->wait(3);
+    ASSERT_EQ(map(), nullptr) << "The button rests while a hero is picked";
+    tapCell({10, 7});
+    tapCell({12, 8});
+    EXPECT_EQ(hero(0).tacticsPos, (Cell{9, 7}));
+    EXPECT_EQ(hero(1).tacticsPos, (Cell{12, 8}));
+    game->drag(pointOf({9, 7}), pointOf({7, 7}));
+    EXPECT_EQ(hero(0).tacticsPos, (Cell{7, 7}));
+
+    game->press(pointOf({9, 5}));
+    game->wait(0.3f);
+    for (int frame = 0; frame < 3; ++frame, game->step()) EXPECT_TRUE(game->sprite("marker.png"));
+}
+
+TEST_F(Battle, AMoveCanBeTakenBackAndOnlyRestingHeroesRecover) {
+    begin();
+    keepEnemiesStill();
+    hero(0).Hp = hero(1).Hp = 10;
+    move(hero(0), {7, 8});
+    EXPECT_THAT(hero(0).mapSprite->position(), IsAt(450, 510));
+    command("battle_cmd_cancel.png");
+    EXPECT_EQ(hero(0).tacticsPos, (Cell{9, 7}));
+
+    game->drag(pointOf({10, 7}), pointOf({12, 7}));
+    await(ChoosingCommand);
+    command("battle_cmd_stay.png");
+    tapCell({12, 7});
+    EXPECT_EQ(phase(), ChoosingUnit) << "It has acted";
+    for (const int slot : {0, 2, 3}) {
+        move(hero(slot), hero(slot).tacticsPos);
+        command("battle_cmd_recover.png");
+    }
+    awaitTurn(2);
+    EXPECT_EQ(hero(0).Hp, 10 + 23);
+    EXPECT_EQ(hero(1).Hp, 10);
+    EXPECT_TRUE(game->shows("2ターン目"));
+}
+
+TEST_F(Battle, StepsLeftOverGiveASecondMoveAndTheOthersRecoverAfterIt) {
+    begin();
+    enemy(1).tacticsPos = {7, 7};
+    hero(1).Hp = 10;
+    hero(1).HpMax = 200;
+    attackFrom(hero(0), {8, 7});
+    decideDuel(DuelResult::EnemyFell, 36);
+    EXPECT_EQ(pBattleInfo->enemyIndex, 1);
+    EXPECT_FALSE(pBattleInfo->enemyStarted);
+    await(ChoosingSecondMove);
+    tapCell({5, 7});
+    EXPECT_EQ(phase(), ChoosingSecondMove) << "Only two steps are left";
+    tapCell({6, 7});
+    await(ChoosingCommand);
+    command("battle_cmd_atk.png");
+    command("battle_cmd_cancel.png");
+    EXPECT_EQ(hero(0).tacticsPos, (Cell{8, 7}));
+    EXPECT_EQ(hero(1).Hp, 10);
+    tapCell({7, 7});
+    await(ChoosingCommand);
+    command("battle_cmd_stay.png");
+    EXPECT_EQ(hero(1).Hp, 30);
+    EXPECT_EQ(hero(0).turnActionCount, 0);
+
+    enemy(0).tacticsPos = {11, 7};
+    attackFrom(hero(1), {10, 7});
+    decideDuel(DuelResult::EnemyFell);
+    leaveVictory();
+}
+
+TEST_F(Battle, TheForecastFollowsTheChosenEnemyAndKeepsItsSecrets) {
+    begin();
+    enemy(0).tacticsPos = {8, 7};
+    enemy(1).tacticsPos = {9, 8};
+    enemy(1).Hp = 77;
+    enemy(1).Ap = 333;
+    move(hero(0), {9, 7});
+    command("battle_cmd_atk.png");
+    EXPECT_FALSE(game->shows("HP: 77/"));
+    tapCell({9, 8});
+    EXPECT_TRUE(game->shows("HP: 77/"));
+    EXPECT_TRUE(game->shows("攻: ??"));
+    pGameEnv->boughtContents.insert(ContentId::EnemyStats);
+    tapCell({9, 8});
+    EXPECT_TRUE(game->shows("攻: 333"));
+    tapCell({9, 7});
+    EXPECT_EQ(phase(), ChoosingCommand);
+    EXPECT_FALSE(game->sprite("battle_go.png"));
+}
+
+TEST_F(Battle, AnEnemyWalksUpAndAttacksAndASecondFallLeadsToTheDeathStory) {
+    begin();
+    pGameEnv->shownTutorials.erase(Tutorial::Incapacitated);
+    enemy(0).tacticsPos = {5, 6};
+    enemy(1).mapStatus = MapStatus::Stunned;
+    hero(2).incapacitatedOnce = true;
+    endTurn();
+    await(EnemyAiming);
+    EXPECT_EQ(enemy(0).tacticsPos, (Cell{7, 6}));
+    decideDuel(DuelResult::PlayerFell);
+    EXPECT_TRUE(pBattleInfo->enemyStarted);
+    ASSERT_TRUE(game->waitForText("戦闘不能について"));
+    game->wait(2);
+    while (Util::isTutorialOpen()) game->tapAt(600, 300);
+    ASSERT_TRUE(game->waitUntil([] { return pGameEnv->sceneId == SceneId::GameStory; }));
+    EXPECT_EQ(pGameEnv->storyId, 172);
+}
+
+TEST_F(Battle, AWipedOutPartyIsGameOver) {
+    for (const int slot : {1, 2, 3}) hero(slot).released = false;
+    begin();
+    enemy(0).tacticsPos = {8, 7};
+    attackFrom(hero(0), {9, 7});
+    decideDuel(DuelResult::PlayerFell);
+    EXPECT_TRUE(game->waitForScene(SceneId::GameOver));
+}
+
+TEST_F(Battle, SkippingDuringAWalkWinsOnce) {
+    pGameEnv->boughtContents.insert(ContentId::BattleSkip);
+    begin();
+    tapCell({9, 7});
+    skip();
+    game->wait(0.4f);
+    tapCell({6, 7});
+    leaveVictory();
+    EXPECT_THAT(game->audio.takeEffects(), testing::Contains(sound::victory).Times(1));
+}
+
+TEST_F(Battle, AFreeBattleCannotBeSkipped) {
+    pGameEnv->boughtContents.insert(ContentId::BattleSkip);
+    pGameEnv->areaId = Area::Park;
+    begin();
+    tapPicture("battle_end.png");
+    EXPECT_FALSE(Screen::popupOpen());
+}
+
+TEST_F(Battle, TheEnemiesWaitForTheAnswerToTheSkipQuestion) {
+    pGameEnv->boughtContents.insert(ContentId::BattleSkip);
+    begin();
+    enemy(0).tacticsPos = {8, 7};
+    endTurn();
+    ASSERT_TRUE(game->waitUntil([] { return map()->turnSide() == TurnSide::EnemyBanner; }));
+    tapPicture("battle_end.png");
+    game->wait(8);
+    ASSERT_NE(map(), nullptr);
+    game->tapButton("pop_yes.png");
+    leaveVictory();
+}
+
+TEST_F(Battle, TheHopelessBattleEndsAtTheFourthTurn) {
+    openLastNight(StoryId::HopeOfVictory);
+    for (const int turn : {2, 3, 4}) {
+        keepEnemiesStill();
+        endTurn();
+        awaitTurn(turn);
+    }
+    EXPECT_TRUE(game->waitUntil([] { return pGameEnv->sceneId == SceneId::GameStory; }, 1));
+}
+
+TEST_F(Battle, CompanionsComeBackOneATurnAndAllAfterTheVictory) {
+    hero(5).Level = 20;
+    openLastNight(StoryId::TruthOfTheWorld);
+    EXPECT_EQ(currentBoard().party.size(), 1);
+    keepEnemiesStill();
+    endTurn();
+    awaitTurn(2);
+    EXPECT_EQ(game->audio.music(), music::inParty);
+    for (const auto* line : {"遅れてごめん!", "よく頑張ってくれたね!", "反撃に転じるよ!"}) {
+        EXPECT_TRUE(game->shows(line));
+        game->tapAt(400, 300);
+    }
+    tapCell({10, 7});
+    EXPECT_EQ(map()->selected(), &hero(5));
+
+    for (Character* unit : currentBoard().enemies) unit->Hp = 0;
+    leaveVictory();
+    EXPECT_EQ(currentBoard().party.size(), partySize);
+}
+
+TEST_F(Battle, AKilledGameResumesAtTheStartOfTheTurn) {
+    begin();
+    keepEnemiesStill();
+    move(hero(0), {7, 8});
+    command("battle_cmd_stay.png");
+    enemy(1).Hp = 9;
+    pGameEnv->battleDreamFragments = 2;
+    const Cell enemyCell = enemy(1).tacticsPos;
+    endTurn();
+    awaitTurn(2);
+    move(hero(0), {6, 7});
+
+    launch();
+    ASSERT_TRUE(ConfigDataManager::Load(LoadKind::BattleAuto));
+    awaitTurn(2);
+    EXPECT_EQ(hero(0).tacticsPos, (Cell{7, 8}));
+    EXPECT_EQ(enemy(1).tacticsPos, enemyCell);
+    EXPECT_EQ(enemy(1).Hp, 9);
+    EXPECT_TRUE(game->shows("×2"));
+    move(hero(0), {6, 7});
+}
+
+TEST_F(Battle, TheMousePansAfterAHoldAndZoomsWithinLimits) {
+    begin();
+    const FieldCamera& camera = map()->field().camera();
+    const Vec2 start = game->inLayout({400, 200});
+    game->drag(start, start + Vec2{50, 50}, 3);
+    EXPECT_THAT(camera.anchor(), IsAt(0.5f, 0.3f));
+    game->press(start);
+    game->wait(0.3f);
+    game->moveTo(start + Vec2{25, -50});
+    EXPECT_THAT(camera.anchor(), IsAt(0.4f, 0.4f));
+    game->release(start + Vec2{25, -50});
+    game->wait(4);
+    EXPECT_THAT(camera.anchor(), IsAt(0.2f, 0.8f)) << "It glides on to the limits";
+
+    game->wheel(start, 20);
+    EXPECT_FLOAT_EQ(camera.scale(), 1.25f);
+    game->press(start);
+    game->press(start + Vec2{200, 0}, 1);
+    game->moveTo(start + Vec2{100, 0}, 1);
+    EXPECT_FLOAT_EQ(camera.scale(), 1.05f);
+    EXPECT_FALSE(map()->field().cellAt(pointOf({-1, 15}))) << "Nothing is mirrored onto the grid";
+}
+
+TEST_F(Battle, TheSkillListClosesAtATouchBesideItOrWhenAnEnemyAttacks) {
+    hero(0).skillIds[0] = 30;
+    begin();
+    tapCell({9, 7});
+    tapPicture("status_skill.png");
+    game->press(game->inLayout({200, 540}));
+    EXPECT_TRUE(game->shows(SkillData::getDescription(30)));
+    game->release(game->inLayout({200, 540}));
+    tapCell({11, 7});
+    EXPECT_FALSE(game->shows("※タップで説明表示"));
+    EXPECT_EQ(phase(), ChoosingDestination) << "That touch does nothing else";
+
+    enemy(0).tacticsPos = {8, 7};
+    enemy(1).mapStatus = MapStatus::Stunned;
+    endTurn();
+    EXPECT_EQ(map()->field().ground().child(GhostOrder), nullptr);
+    tapPicture("status_skill.png");
+    decideDuel(DuelResult::Retreated);
+    awaitTurn(2);
+    EXPECT_FALSE(game->shows("※タップで説明表示"));
+}
+
+TEST_F(Battle, AHeldFingerHurriesTheEnemiesUntilTheirDuel) {
+    begin();
+    enemy(0).tacticsPos = {8, 7};
+    enemy(1).mapStatus = MapStatus::Stunned;
+    endTurn();
+    await(EnemyPlanning);
+    game->press(game->inLayout({400, 100}));
+    EXPECT_TRUE(game->waitUntil([] { return phase() == EnteringDuel; }, 1));
+    decideDuel(DuelResult::Retreated);
+    game->wait(0.5f);
+    EXPECT_EQ(map()->turnSide(), TurnSide::Enemy);
+}
+
+TEST_F(Battle, TheSideButtonsRestWhileTheTutorialIsOpen) {
+    pGameEnv->shownTutorials.clear();
+    begin();
+    ASSERT_TRUE(Util::isTutorialOpen());
+    game->tapButton("item_button.png");
+    game->tapButton("trun_end.png");
+    EXPECT_EQ(phase(), ChoosingUnit);
+    EXPECT_FALSE(Screen::popupOpen());
+}
+
+}  // namespace
