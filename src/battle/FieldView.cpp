@@ -51,7 +51,8 @@ FieldView::FieldView(const Style& style) : style_(style), camera_(style.camera) 
 }
 
 void FieldView::addTiles() {
-    constexpr float lightScale = 6;
+    // A little less than a cell, so that the grid's lines stay in sight.
+    constexpr float lightScale = 5.7f;
     for (int x = 0; x < gridSize; ++x) {
         for (int y = 0; y < gridSize; ++y) {
             const Vec2 center = centerOf({x, y});

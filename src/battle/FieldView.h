@@ -14,8 +14,8 @@ class Label;
 
 /// The z-orders on the field.
 enum FieldOrder {
-    RangeTileOrder = 9,
     FloorTileOrder = 498,
+    RangeTileOrder = 499,
     GhostOrder = 500,
     FigureOrder = 501,  ///< Plus the unit's number.
     CursorOrder = 701,

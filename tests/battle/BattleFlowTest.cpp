@@ -148,6 +148,38 @@ TEST_F(Battle, AnEnemyWalksUpAndAttacksAndASecondFallLeadsToTheDeathStory) {
     EXPECT_EQ(pGameEnv->storyId, 172);
 }
 
+TEST_F(Battle, ByTouchesAloneTheEnemiesComeAndAreBeatenInTheirDuels) {
+    bool learned = false;
+    for (const int slot : {0, 1, 2, 3}) hero(slot).AddExpAndLevelUp(5 * expPerLevel, learned);
+    begin();
+    for (int seconds = 0; seconds < 600 && pGameEnv->sceneId == SceneId::Battle; ++seconds) {
+        if (map() && map()->turnSide() == TurnSide::Player && phase() == ChoosingUnit) {
+            endTurn();
+        } else {
+            game->tapAt(300, 200);
+        }
+        game->wait(1);
+    }
+    EXPECT_EQ(pGameEnv->sceneId, SceneId::GameStory);
+    EXPECT_EQ(enemy(0).Hp + enemy(1).Hp, 0);
+}
+
+TEST_F(Battle, AHeroWhoFallsInWinningGetsNoSecondMove) {
+    begin();
+    enemy(0).tacticsPos = {8, 7};
+    attackFrom(hero(0), {9, 7});
+    hero(0).Hp = 0;
+    decideDuel(DuelResult::EnemyFell);
+    await(ChoosingUnit);
+}
+
+TEST_F(Battle, TheUnwinnableBattleEndsOnceTheEnemiesAreWoundedEnough) {
+    openLastNight(StoryId::UtterDefeat);
+    enemy(0).Hp -= 130;
+    enemy(1).Hp -= 130;
+    EXPECT_TRUE(game->waitUntil([] { return pGameEnv->sceneId == SceneId::GameStory; }, 1));
+}
+
 TEST_F(Battle, AWipedOutPartyIsGameOver) {
     for (const int slot : {1, 2, 3}) hero(slot).released = false;
     begin();
