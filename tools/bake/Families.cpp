@@ -18,7 +18,7 @@ std::vector<Family> families() {
     return {
         family("audio", addAudioJobs),         family("places", addPlaceJobs),     family("cast", addCastJobs),
         family("font", addFontJobs),           family("monsters", addMonsterJobs), family("effects", addEffectJobs),
-        family("interface", addInterfaceJobs), family("text", addTextJobs),
+        family("interface", addInterfaceJobs), family("figures", addFigureJobs),   family("text", addTextJobs),
     };
 }
 

@@ -11,6 +11,7 @@ namespace bake {
 void addAudioJobs(Plan& plan);
 void addCastJobs(Plan& plan);
 void addEffectJobs(Plan& plan);
+void addFigureJobs(Plan& plan);
 void addFontJobs(Plan& plan);
 void addInterfaceJobs(Plan& plan);
 void addMonsterJobs(Plan& plan);
