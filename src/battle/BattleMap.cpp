@@ -181,7 +181,7 @@ void BattleMap::startVictory() {
 }
 
 void BattleMap::ProcBackScene() {
-    stage_.field.ground().setVisible(true);
+    stage_.root->setVisible(true);
     stage_.field.camera().touchEnded();
     stage_.fastForward = touchLive_ = false;
     showFragmentCount();

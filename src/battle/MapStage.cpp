@@ -124,7 +124,7 @@ void MapStage::BattleStart(Character& starter, const Character& other) {
 
 void MapStage::CallfuncSceneChangeBattle() {
     battlePhase = turnSide == TurnSide::Player ? ChoosingUnit : EnemyPlanning;
-    field.ground().setVisible(false);
+    root->setVisible(false);
     pBattleInfo->mode = BattleSubMode::Duel;
 }
 

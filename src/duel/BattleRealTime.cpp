@@ -165,18 +165,18 @@ void BattleRealTime::ResultFrameMove(int firstLine) {
 
 void BattleRealTime::ProcTouchesBegan(Touches touches) {
     if (Util::isTutorialOpen()) return;
-    controls_->touchBegan(touches.front().position);
-    skills_->touchBegan(touches.front().position);
+    controls_->press(touches.front().position);
+    skills_->press(touches.front().position);
 }
 
 void BattleRealTime::ProcTouchesMoved(Touches touches) {
-    if (!Util::isTutorialOpen()) skills_->touchesMoved(touches);
+    if (!Util::isTutorialOpen()) skills_->drag(touches);
 }
 
 void BattleRealTime::ProcTouchesEnded(Touches touches) {
     const Vec2 point = touches.front().position;
-    const auto control = controls_->touchEnded(point);
-    const auto slot = skills_->touchEnded(point);
+    const auto control = controls_->release(point);
+    const auto slot = skills_->release(point);
     if (Util::isTutorialOpen()) {
         Util::TutorialControl(point);
     } else if (control) {
@@ -250,7 +250,7 @@ void BattleRealTime::PositionSwitch(Character& unit, int steps) {
     unit.posture = Posture{posture};
     postures_->redraw(unit);
     if (unit.side == Side::Player) return;
-    unit.battlePos = enemyHome + Vec2{60 * (static_cast<int>(Posture::Balanced) - posture), 0};
+    unit.battlePos = stanceOf(unit);
     unit.battleSprite->stopAllActions();
     unit.battleSprite->setPosition(unit.battlePos);
 }

@@ -58,12 +58,12 @@ std::optional<Control> DuelControls::controlAt(Vec2 scenePoint) const {
     return plate == plates_.end() ? std::nullopt : std::optional(static_cast<Control>(plate - plates_.begin()));
 }
 
-void DuelControls::touchBegan(Vec2 scenePoint) {
+void DuelControls::press(Vec2 scenePoint) {
     pressed_ = controlAt(scenePoint);
     if (pressed_) plateOf(*pressed_).setScale(1.1f);
 }
 
-std::optional<Control> DuelControls::touchEnded(Vec2 scenePoint) {
+std::optional<Control> DuelControls::release(Vec2 scenePoint) {
     for (Node* plate : plates_) plate->setScale(1);
     const auto control = controlAt(scenePoint);
     const bool beganThere = std::exchange(pressed_, std::nullopt) == control;
@@ -91,7 +91,7 @@ void PostureMarks::redraw(const Character& unit) {
     auto frames = Util::sheetCells("Image/posture.png", {24, 24}, 9, 3 * posture, 3);
     frames.push_back(frames[1]);
     ground_->removeChild(tag);
-    Util::addAt(*ground_, std::make_shared<Sprite>(), {hero ? 235 + 60 * posture : 565 - 60 * posture, 175}, tag)
+    Util::addAt(*ground_, std::make_shared<Sprite>(), {stanceOf(unit).x, 175}, tag)
         ->run(repeatForever(animate(frames, 0.25f)));
 }
 

@@ -23,9 +23,9 @@ public:
     void refresh(float secondsFought, int sp, bool canStop) const;
 
     std::optional<Control> controlAt(engine::Vec2 scenePoint) const;
-    void touchBegan(engine::Vec2 scenePoint);
+    void press(engine::Vec2 scenePoint);
     /// The control that is tapped. Retreat and first aid count only when the touch began on them.
-    std::optional<Control> touchEnded(engine::Vec2 scenePoint);
+    std::optional<Control> release(engine::Vec2 scenePoint);
 
 private:
     engine::Node& plateOf(Control control) const { return *plates_[static_cast<int>(control)]; }

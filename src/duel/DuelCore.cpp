@@ -12,8 +12,6 @@ using enum RealTimePhase;
 
 namespace {
 
-enum Face { Calm = 0, Fierce = 2, Hurt = 3 };
-
 constexpr int criesPerKind = 6;
 constexpr Color shadedStage{128, 128, 128};
 
@@ -80,7 +78,7 @@ void DuelCore::CommonFrameMove() {
 
 void DuelCore::BattlingFrameMove() {
     hero().updateFaceMotionTime(view_->playerFace());
-    placeFigure(hero(), shownPosition(hero()));
+    placeFigure(hero(), stanceOf(hero()));
     if (hero().runAnimetion()) attack(hero(), enemy());
     tickStatuses(hero());
     if (decideIfFallen(Side::Enemy)) return;
@@ -103,7 +101,7 @@ void DuelCore::attack(Character& attacker, Character& defender) {
     const bool byHero = attacker.side == Side::Player;
     const Hit hit = CalculatDamage(rules_, *pBattleInfo, attacker, defender);
     DuelView::showHit(hit, attacker, defender);
-    hero().setFaceImage(view_->playerFace(), byHero ? Fierce : Hurt, 0.2f);
+    hero().setFaceImage(view_->playerFace(), byHero ? Expression::Fierce : Expression::Hurt, 0.2f);
     if (!hit.critical || hit.damage == 0) return;
     if (byHero) {
         view_->CreateBalloon(DuelView::Balloon::Shout, drawLine(UnitText::Attack, criesPerKind));
@@ -165,7 +163,7 @@ void DuelCore::SpecialFrameMove() {
     const bool done = firstStrike ? user.FirstAttack() : user.SkillExe(runningSkillSlot_);
     (byHero ? enemy() : hero()).runMotion();
     if (byHero && hero().battleSprite->z() < HeroSkillOrder) hero().battleSprite->setZ(HeroSkillOrder);
-    hero().setFaceImage(view_->playerFace(), byHero ? Fierce : Calm, 0);
+    hero().setFaceImage(view_->playerFace(), byHero ? Expression::Fierce : Expression::Calm, 0);
     if (const std::string shout = std::exchange(pBattleInfo->shoutText, {}); !shout.empty()) {
         view_->CreateBalloon(DuelView::Balloon::Shout, shout, 1, {255, 0, 0});
     }
@@ -196,7 +194,7 @@ void DuelCore::endSpecial() {
     chainQueue_.clear();
     pBattleInfo->comboCount = pBattleInfo->comboIndex = 0;
     hero().battleSprite->setZ(PlayerSprite);
-    hero().setFaceImage(view_->playerFace(), Calm, 0);
+    hero().setFaceImage(view_->playerFace(), Expression::Calm, 0);
     view_->removeChildren(SkillEffectTag);
     view_->child(PopupBatch)->removeChildren(ChainCounter);
     view_->setPosition(Util::toScene({}));

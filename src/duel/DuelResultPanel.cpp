@@ -15,8 +15,9 @@ namespace {
 enum Tag { Band, Box, Portrait, Text, Gauge, Pages };
 
 int expressionAfter(DuelResult outcome) {
-    enum Face { Calm = 0, Hurt = 3, Glad = 4 };
-    return outcome == DuelResult::EnemyFell ? Glad : outcome == DuelResult::PlayerFell ? Hurt : Calm;
+    return outcome == DuelResult::EnemyFell    ? Expression::Glad
+           : outcome == DuelResult::PlayerFell ? Expression::Hurt
+                                               : Expression::Calm;
 }
 
 ResultLines grantRetreat(Character& hero, int exp) {

@@ -27,11 +27,6 @@ int numberBandOf(const Character& unit) {
 
 }  // namespace
 
-Vec2 shownPosition(const Character& unit) {
-    const int forward = static_cast<int>(unit.posture) - static_cast<int>(Posture::Balanced);
-    return unit.battlePos + Vec2{unit.side == Side::Player ? 60 * forward : 0, 0};
-}
-
 DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
     Util::SetCreateSprite(*this, blackPicture, layoutCenter, BackdropTag, 1, 128);
     Util::SetCreateSprite(*this, "BG/battle_bg.png", layoutCenter, BackdropTag, 1, 192);
@@ -100,7 +95,7 @@ void DuelView::CreateBalloon(Balloon style, std::string_view text, float seconds
 void DuelView::showHit(const Hit& hit, const Character& attacker, const Character& defender) {
     const bool byHero = attacker.side == Side::Player;
     const int effects = byHero ? PlayerAttackEffect : EnemyAttackEffect;
-    const float x = shownPosition(hit.reflected ? attacker : defender).x;
+    const float x = stanceOf(hit.reflected ? attacker : defender).x;
     if (hit.reflected) {
         createEffectSprite(shieldEffect, byHero ? enemyHome : playerHome, effects + 2, false, 0.05f, 1).setOpacity(128);
     } else if (hit.critical) {

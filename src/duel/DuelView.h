@@ -36,9 +36,6 @@ inline constexpr std::array statusTimers{
     &StatusTimers::slowTime,      &StatusTimers::berserkTime, &StatusTimers::attackUpTime,
     &StatusTimers::reflectTime,   &StatusTimers::poisonTime,  &StatusTimers::focusTime};
 
-/// Where a unit is seen between skills. A hero's posture moves the figure but not `battlePos`.
-engine::Vec2 shownPosition(const Character& unit);
-
 /// The duel layer, with what the duel and the tutorial duel both show of the engaged pair.
 class DuelView : public engine::Node {
 public:

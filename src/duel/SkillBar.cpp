@@ -72,7 +72,7 @@ std::optional<int> SkillBar::slotAt(Vec2 scenePoint) const {
     return std::nullopt;
 }
 
-void SkillBar::touchBegan(Vec2 scenePoint) {
+void SkillBar::press(Vec2 scenePoint) {
     swipe_ = 0;
     swiped_ = false;
     pressed_ = slotAt(scenePoint);
@@ -80,7 +80,7 @@ void SkillBar::touchBegan(Vec2 scenePoint) {
     for (const SkillButton& button : buttons_) button.plate->setScale(button.slot == pressed_ ? 1.1f : 1);
 }
 
-void SkillBar::touchesMoved(Touches touches) {
+void SkillBar::drag(Touches touches) {
     const float step = touches.size() == 1 ? touches.front().delta().y : 0;
     if (step * swipe_ <= 0) swipe_ = 0;
     swipe_ += step;
@@ -88,7 +88,7 @@ void SkillBar::touchesMoved(Touches touches) {
     if (hasSecondRow()) swapRows();
 }
 
-std::optional<int> SkillBar::touchEnded(Vec2 scenePoint) {
+std::optional<int> SkillBar::release(Vec2 scenePoint) {
     for (const SkillButton& button : buttons_) button.plate->setScale(1);
     const auto pressed = std::exchange(pressed_, std::nullopt);
     return pressed == slotAt(scenePoint) ? pressed : std::nullopt;

@@ -23,10 +23,10 @@ public:
     bool inUpperRow(int slot) const { return slot / slotsPerRow == upperRow_; }
     int costOf(int slot) const;
 
-    void touchBegan(engine::Vec2 scenePoint);
-    void touchesMoved(Touches touches);
+    void press(engine::Vec2 scenePoint);
+    void drag(Touches touches);
     /// The slot of the upper row on which this touch began and ends.
-    std::optional<int> touchEnded(engine::Vec2 scenePoint);
+    std::optional<int> release(engine::Vec2 scenePoint);
     /// Whether the present or last touch was a swipe.
     bool swiped() const { return swiped_; }
 

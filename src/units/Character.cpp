@@ -196,7 +196,6 @@ bool Character::runAnimetion() {
 }
 
 void Character::startAttackEffect() const {
-    constexpr float postureStep = 60;
     const float seconds = static_cast<float>(effectEndFrame - hitFrame) * secondsPerPose;
     const float frameDelay = seconds / static_cast<float>(EffectData::getEffectQty(attackEffectId));
     if (side == Side::Player) {
@@ -204,9 +203,7 @@ void Character::startAttackEffect() const {
                            frameDelay, 1);
         return;
     }
-    const Character& target = *engagedPlayer();
-    const float forward = postureStep * (static_cast<float>(target.posture) - static_cast<float>(Posture::Balanced));
-    createEffectSprite(attackEffectId, {target.battlePos.x + forward, groundY}, EnemyAttackEffect, true, frameDelay, 1);
+    createEffectSprite(attackEffectId, stanceOf(*engagedPlayer()), EnemyAttackEffect, true, frameDelay, 1);
 }
 
 void Character::rush() const {

@@ -7,6 +7,7 @@
 #include "sound/SoundManager.h"
 #include "state/BattleInfo.h"
 #include "toolkit/Layout.h"
+#include "units/Character.h"
 
 using namespace engine;
 
@@ -60,6 +61,12 @@ Color colorOf(NumberKind kind, int value) {
 
 Sprite* addBattlePart(Node& parent, const Rect& cell, Vec2 position, int tag) {
     return Util::addAt(parent, std::make_shared<Sprite>(frameOf(battlePartsPicture, cell)), position, tag);
+}
+
+Vec2 stanceOf(const Character& unit) {
+    constexpr int stepLength = 60;
+    const Vec2 forward{stepLength * (static_cast<int>(unit.posture) - static_cast<int>(Posture::Balanced)), 0};
+    return unit.side == Side::Player ? playerHome + forward : enemyHome - forward;
 }
 
 Node* duelLayer() {

@@ -37,6 +37,10 @@ inline constexpr engine::Rect resultBandCell{0, 128, 800, 192};
 /// Adds a cell of the battle-parts picture as `Util::addAt` does.
 engine::Sprite* addBattlePart(engine::Node& parent, const engine::Rect& cell, engine::Vec2 position, int tag);
 
+/// Where a unit stands between skills: a step towards its opponent in the offensive posture, a step back in the
+/// defensive one.
+engine::Vec2 stanceOf(const Character& unit);
+
 /// Null while no duel is on screen.
 engine::Node* duelLayer();
 /// Whether a duel or the tutorial duel is running.

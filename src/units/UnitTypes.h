@@ -12,6 +12,11 @@ enum class Facing { Rest, Right, Left, Down, Up };
 /// The bonus that a unit gives its neighbours in a duel.
 enum class SupportKind { Attack, Defence, Speed, HitAndEvasion, None, Charge, AttackAndDefence, Critical, Magic, All };
 
+/// The faces that a hero's portrait shows in a fight.
+namespace Expression {
+enum : int { Calm = 0, Fierce = 2, Hurt = 3, Glad = 4 };
+}
+
 /// Where each kind of line stands among a unit's texts.
 namespace UnitText {
 enum : int {

@@ -1,0 +1,227 @@
+#include "duel/DuelFixture.h"
+#include "sound/Sounds.h"
+#include "toolkit/Names.h"
+
+using enum RealTimePhase;
+
+namespace {
+
+using DuelSkills = DuelFixture;
+using DuelButtons = DuelFixture;
+
+TEST_F(DuelSkills, AChainHoldsTenSkillsAndPaysForEachAsItStarts) {
+    hero.Sp = hero.SpMax = 1000;
+    fight();
+    tapSkill(0);
+    ASSERT_EQ(phase(), Special);
+    EXPECT_EQ(hero.Sp, 970);
+    tapSkill(0);
+    EXPECT_EQ(pBattleInfo->comboCount, 0) << "too soon after the last tap";
+
+    for (int taps = 0; taps < 12; ++taps) {
+        game.wait(0.3f);
+        tapSkill(0);
+    }
+    EXPECT_EQ(pBattleInfo->comboCount, 10);
+    EXPECT_TRUE(game.shows("(残 670)"));
+    EXPECT_GT(hero.Sp, 670);
+    ASSERT_TRUE(reaches(Battling));
+    EXPECT_EQ(hero.skillExp[0], 11);
+    EXPECT_EQ(pBattleInfo->comboCount, 0);
+    game.step();
+    EXPECT_FALSE(game.shows("(残"));
+}
+
+TEST_F(DuelSkills, AChainTakesOnlyWhatTheSpWillCover) {
+    fight();
+    for (const int column : {0, 1, 1, 0, 0}) {
+        tapSkill(column);
+        game.wait(0.3f);
+    }
+    EXPECT_EQ(pBattleInfo->comboCount, 2);
+    ASSERT_TRUE(reaches(Battling));
+    EXPECT_EQ(hero.Sp, 120 - 30 - 50 - 30);
+    tapSkill(0);
+    EXPECT_EQ(phase(), Battling);
+}
+
+TEST_F(DuelSkills, AChainThatOutlivesItsTargetIsForgotten) {
+    fight();
+    goblin.Hp = 1;
+    for (int taps = 0; taps < 3; ++taps) {
+        tapSkill(0);
+        game.wait(0.3f);
+    }
+    ASSERT_EQ(pBattleInfo->comboCount, 2);
+    ASSERT_TRUE(reaches(Leave));
+    EXPECT_EQ(hero.Sp, 90);
+    EXPECT_EQ(hero.hitCount, 0);
+    EXPECT_EQ(hero.chainDamage, 0);
+}
+
+TEST_F(DuelSkills, OnlyTheLastTwoFramesOfASwingAreCountered) {
+    hero.Sp = hero.SpMax = 1000;
+    fight();
+    ASSERT_EQ(goblin.attackFrames, 5);
+    for (const auto& [frame, countered] : {std::pair{0, false}, {2, false}, {3, true}, {4, true}}) {
+        goblin.setAnimetion(frame);
+        tapSkill(0);
+        EXPECT_EQ(pBattleInfo->counterFlag, countered) << frame;
+        ASSERT_TRUE(reaches(Battling));
+    }
+}
+
+TEST_F(DuelSkills, ATouchFiresOnlyTheButtonItBeganOn) {
+    fight();
+    game.drag(game.inLayout({80, 120}), game.inLayout({240, 120}));
+    EXPECT_EQ(phase(), Battling);
+
+    tapSkill(0);
+    ASSERT_TRUE(reaches(Battling));
+    game.drag(game.inLayout({80, 190}), game.inLayout({80, 140}));
+    EXPECT_EQ(phase(), Battling) << "the earlier press is still remembered";
+    EXPECT_EQ(hero.Sp, 90);
+}
+
+TEST_F(DuelSkills, ALongVerticalDragSwapsTheRows) {
+    teach(6);
+    fight();
+    tap({90, 50});
+    EXPECT_EQ(phase(), Battling) << "the lower row is out of use";
+
+    game.press(game.inLayout({600, 250}));
+    for (const int y : {255, 275, 295, 275, 255}) game.moveTo(game.inLayout({600, y}));
+    game.release(game.inLayout({600, 255}));
+    EXPECT_EQ(hero.posture, Posture::Offensive) << "there and back is a tap";
+
+    game.drag(game.inLayout({100, 220}), game.inLayout({100, 360}), 10);
+    EXPECT_EQ(hero.posture, Posture::Offensive);
+    game.wait(0.2f);
+    tapSkill(0);
+    EXPECT_TRUE(game.shows("アクアリウス"));
+}
+
+TEST_F(DuelSkills, FiveSkillsNeverSwapRows) {
+    teach(5);
+    fight();
+    game.drag(game.inLayout({100, 220}), game.inLayout({100, 360}), 10);
+    game.wait(0.2f);
+    tapSkill(0);
+    EXPECT_TRUE(game.shows("斬駆"));
+}
+
+TEST_F(DuelSkills, TheUseThatRaisesASkillIsAnnounced) {
+    hero.skillExp[1] = 9;
+    fight();
+    EXPECT_THAT(game.texts(), testing::Not(testing::Contains("2")));
+    tapSkill(1);
+    EXPECT_TRUE(heard(sound::correct));
+    EXPECT_THAT(game.texts(), testing::IsSupersetOf({"2", "49"}));
+    EXPECT_EQ(hero.Sp, 70);
+}
+
+TEST_F(DuelButtons, TapsBesideTheHeroStepThroughThePostures) {
+    fight();
+    const struct {
+        engine::Vec2 tap;
+        Posture posture;
+        float x;
+        bool sounds;
+    } steps[] = {
+        {beforeHero, Posture::Offensive, 355, true},  {beforeHero, Posture::Offensive, 355, false},
+        {behindHero, Posture::Balanced, 295, true},   {behindHero, Posture::Defensive, 235, true},
+        {behindHero, Posture::Defensive, 235, false},
+    };
+    for (const auto& step : steps) {
+        tap(step.tap);
+        EXPECT_EQ(hero.posture, step.posture);
+        EXPECT_EQ(hero.battleSprite->position().x, step.x);
+        EXPECT_EQ(heard(sound::next), step.sounds);
+    }
+}
+
+TEST_F(DuelButtons, FirstAidTradesSpForHp) {
+    fight();
+    const struct {
+        Posture posture;
+        int hpMax, hp, sp, hpAfter, spAfter;
+    } cases[] = {
+        {Posture::Balanced, 200, 100, 15, 110, 0},   {Posture::Defensive, 200, 100, 20, 116, 5},
+        {Posture::Defensive, 1000, 100, 15, 150, 0}, {Posture::Defensive, 1000, 980, 15, 1000, 0},
+        {Posture::Balanced, 200, 100, 14, 100, 14},  {Posture::Balanced, 200, 200, 50, 200, 50},
+    };
+    for (const auto& c : cases) {
+        hero.posture = c.posture;
+        hero.HpMax = c.hpMax;
+        hero.Hp = c.hp;
+        hero.Sp = c.sp;
+        tap(firstAidButton);
+        EXPECT_EQ(std::pair(hero.Hp, hero.Sp), std::pair(c.hpAfter, c.spAfter));
+    }
+}
+
+TEST_F(DuelButtons, AGaugeSlowsDownAsItNearsItsValue) {
+    hero.Hp = hero.HpMax = 500;
+    fight();
+    hero.Hp = 380;
+    for (const auto& [frames, text] : {std::pair{3, "470/500"}, {7, "428/500"}, {14, "400/500"}, {19, "381/500"}}) {
+        game.step(frames);
+        EXPECT_TRUE(game.shows(text)) << text;
+    }
+}
+
+TEST_F(DuelButtons, PauseStopsEveryClock) {
+    fight();
+    tap(pauseButton);
+    ASSERT_EQ(phase(), Stop);
+    EXPECT_FALSE(game.shows("[BGM]"));
+    const float elapsed = pBattleInfo->battleElapsed;
+    hero.poisonTime = 5;
+    goblin.attackWait = 0;
+    tapSkill(0);
+    game.wait(3);
+    EXPECT_EQ(std::tuple(hero.Hp, hero.Sp, hero.poisonTime), std::tuple(130, 120, 5.f));
+    EXPECT_EQ(pBattleInfo->battleElapsed, elapsed);
+
+    tap(pauseButton);
+    EXPECT_EQ(phase(), Battling);
+    EXPECT_FALSE(game.sprite("stop_logo.png"));
+}
+
+TEST_F(DuelButtons, TheSoundRoomLetsThePlayerChooseTheMusicWhilePaused) {
+    env.boughtContents.insert(ContentId::SoundRoom);
+    fight();
+    tap(pauseButton);
+    tap({565, 210});
+    EXPECT_EQ(game.audio.music(), music::battle3);
+    EXPECT_TRUE(game.shows(Util::getBGMName(music::battle3)));
+    for (int taps = 0; taps < 6; ++taps) tap({235, 210});
+    EXPECT_EQ(game.audio.music(), "");
+    EXPECT_TRUE(game.shows("None"));
+    tap({565, 210});
+    EXPECT_EQ(game.audio.music(), Util::getBGMData(0));
+    for (int taps = 0; taps < 25; ++taps) tap({565, 210});
+    EXPECT_EQ(game.audio.music(), Util::getBGMData(18));
+    EXPECT_EQ(env.favouriteAttackBgm, noFavouriteBgm);
+}
+
+TEST_F(DuelButtons, TheSpeedButtonCyclesTheDuelsPace) {
+    env.boughtContents.insert(ContentId::BattleSpeed);
+    fight();
+    for (const auto& [speed, text] : {std::pair{1.5f, "戦闘速度 ×1.5"}, {2, "戦闘速度 ×2.0"}, {1, "戦闘速度 ×1.0"}}) {
+        tap(speedButton);
+        EXPECT_TRUE(game.shows(text));
+        game.step();
+        const float before = pBattleInfo->battleElapsed;
+        game.wait(1);
+        EXPECT_NEAR(pBattleInfo->battleElapsed - before, speed, 0.01);
+    }
+}
+
+TEST_F(DuelButtons, ThereIsNoSpeedButtonUntilItIsBought) {
+    fight();
+    tap(speedButton);
+    EXPECT_EQ(env.battleSpeed, 1);
+}
+
+}  // namespace
