@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Families.h"
 #include "figures/Limbs.h"
@@ -45,13 +46,13 @@ Canvas battleSheet(const Hero& hero, const Path& art) {
 /// Three steps for each facing.
 Canvas walkingSheet(const Hero& hero, const Path& art, const std::vector<Facing>& rows) {
     constexpr int cell = 32;
-    constexpr double size = 0.245;
-    const Rig rig(hero, art, 1.6);
+    const double size = 0.228 / std::sqrt(hero.height);
+    const Rig rig(hero, art, 1.65);
     Canvas figures(3 * cell, static_cast<int>(rows.size()) * cell);
     for (double top = 0; const Facing& facing : rows) {
         for (const int stride : {-1, 0, 1}) {
             figures.inCell({cell * (stride + 1.0), top, cell, cell}, [&] {
-                figures.translate({cell / 2.0, cell - 1}).scale(facing.mirrored ? -size : size, size);
+                figures.translate({cell / 2.0, cell - 1.3}).scale(facing.mirrored ? -size : size, size);
                 rig.draw(figures, walkingPose(facing.view, stride));
             });
         }

@@ -19,6 +19,8 @@ struct Stance {
 struct Hand {
     Point at;
     double aim = 0;
+    /// With the fingers spread, as in casting.
+    bool open = false;
 };
 
 enum class Mood { Calm, Fierce, Shouting, Serene };

@@ -24,17 +24,17 @@ constexpr Stance airborne{{0, -41}, -5, {-11, -14}, {6, -27}};
 constexpr Stance soaring{{0, -42}, -8, {-9, -14}, {5, -30}};
 constexpr Stance diving{{-10, -36}, 52, {-39, -48}, {-27, -30}};
 constexpr Stance dashing{{-4, -26}, 36, {-31, -12}, {11, -4}};
-constexpr Stance kneeling{{-4, -17}, 0, {-23, -5}, {14, -4}};
+constexpr Stance kneeling{{-4, -18.5}, 0, {-26, -7}, {14, -4}};
 /// Curled up round the middle of the cell, about which the game spins the picture.
-constexpr Stance tucked{{-17, -51}, 52, {-9, -38}, {-3, -41}};
+constexpr Stance tucked{{-19, -55}, 68, {-13, -40}, {-8, -40}};
 
 constexpr auto bothHands = std::nullopt;
 constexpr Hand guard{{15, 5}};
 constexpr Hand hanging{{11, 19}};
-constexpr Hand flungBack{{-17, 8}};
-constexpr Hand outstretched{{29, -2}};
+constexpr Hand flungBack{{-21, 11}};
+constexpr Hand outstretched{.at = {29, -2}, .open = true};
 
-constexpr Pose curledUp{tucked, {{2, 17}, 150}, Hand{{10, 14}, 140}, Serene};
+constexpr Pose curledUp{tucked, {{0, 18}, 165}, Hand{{6, 17}, 150}, Serene};
 /// Fills a cell that no skill shows.
 constexpr Pose spare{upright, {{-10, 19}}, hanging, Calm, {}, Nothing};
 
@@ -54,12 +54,12 @@ std::vector<Pose> swordPoses() {
         {airborne, {{23, -12}, -76}, flungBack, Shouting},
         {soaring, {{23, -14}, -82}, Hand{{-17, 11}}, Shouting},
         {stepping, {{24, 2}, -14}, flungBack, Shouting, {-65}},
-        {ready, {{-15, 14}, 140}, Hand{{26, 1}}},
+        {ready, {{-15, 14}, 140}, Hand{.at = {26, 1}, .open = true}},
         {stepping, {{-16, 13}, 146}, outstretched, Shouting},
         {crouched, {{-4, 19}, 25}, guard},
         {rising, {{24, -11}, -68}, flungBack, Shouting, {-110}},
         {low, {{22, 3}, -4}, flungBack, Shouting, {150, 0.3}},
-        {lunging, {{-14, 15}, 148}, guard, Fierce, {80}},
+        {lunging, {{-17, 12}, 156}, guard},
         {ready, {{-15, 16}, 142}, hanging, Serene},
     };
 }
@@ -67,7 +67,7 @@ std::vector<Pose> swordPoses() {
 std::vector<Pose> kickPoses() {
     constexpr Hand balance{{22, 0}};
     constexpr Hand fist{{3, 10}};
-    constexpr Hand back{{-23, 7}};
+    constexpr Hand back{{-26, 11}};
     return {
         {ready, fist, Hand{{19, 4}}, Calm},
         {breathing, {{3, 11}}, Hand{{19, 5}}, Calm},
@@ -107,13 +107,13 @@ std::vector<Pose> katanaPoses() {
 
 std::vector<Pose> staffPoses() {
     return {
-        {upright, {{13, 12}, -68}, bothHands, Calm},
-        {settled, {{13, 12}, -66}, bothHands, Calm},
-        {ready, {{-21, 0}, -140}, guard},
-        {reared, {{-20, -16}, -100}, Hand{{18, 4}}},
+        {upright, {{15, 14}, -56}, bothHands, Calm},
+        {settled, {{15, 14}, -54}, bothHands, Calm},
+        {ready, {{-21, 0}, -135}, guard, Serene},
+        {reared, {{-20, -16}, -100}, Hand{{18, 4}}, Calm},
         {stepping, {{21, 2}, -16}, bothHands, Shouting, {100}},
         {lunging, {{15, 14}, 28}, bothHands, Serene, {50}},
-        {stepping, {{22, 4}, -40}, Hand{{-14, 13}}},
+        {stepping, {{22, 4}, -40}, flungBack, Calm},
     };
 }
 
@@ -127,13 +127,13 @@ std::vector<Pose> spearPoses() {
         {lunging, {{9, 11}, 12}, bothHands, Shouting, {85}},
         {reared, {{-15, 12}, -14}, bothHands},
         {lunging, {{12, 6}, -3}, bothHands, Shouting, {-120, 0.18}},
-        {low, {{11, 8}, 0}, bothHands, Fierce, {110, 0.14}},
+        {low, {{11, 8}, 0}, bothHands},
         {crouched, {{-7, 11}, 26}, bothHands},
         {stepping, {{6, 11}, -10}, bothHands, Shouting, {-50}},
         {rising, {{15, 5}, -56}, bothHands, Shouting, {-85}},
-        {airborne, {{-19, -14}, -50}, Hand{{20, 4}}},
-        {ready, {{-21, 8}, -92}, Hand{{26, -11}}, Shouting},
-        {low, {{1, 7}, 34}, bothHands, Shouting, {65}},
+        {airborne, {{21, 8}, -66}, flungBack},
+        {ready, {{-21, 8}, -92}, Hand{.at = {27, -11}, .open = true}, Shouting},
+        {low, {{1, 7}, 30}, bothHands, Shouting, {65}},
     };
 }
 
@@ -164,8 +164,8 @@ std::vector<Pose> bowPoses() {
     constexpr Hand bowAside{{-20, 6}, 170};
     constexpr Hand swung{{-19, 10}};
     return {
-        {ready, {{-10, 18}}, Hand{{17, 14}, 28}, Calm},
-        {breathing, {{-10, 18}}, Hand{{17, 14}, 31}, Calm},
+        {ready, {{-10, 18}}, Hand{{20, 15}, 42}, Calm},
+        {breathing, {{-10, 18}}, Hand{{20, 15}, 45}, Calm},
         {breathing, {{-19, -7}}, Hand{{20, 11}, 20}},
         {crouched, {{9, 9}}, Hand{{21, 12}, 14}, Fierce, {}, Arrow},
         {kneeling, {{15, 4}}, Hand{{28, 4}}, Fierce, {}, Arrow},
@@ -191,21 +191,21 @@ std::vector<Pose> axePoses() {
         {reared, {{-19, -15}, -135}, Hand{{19, 4}}},
         {stepping, {{17, -1}, -58}, bothHands, Shouting, {65}},
         {lunging, {{16, 6}, -10}, bothHands, Shouting, {100}},
-        {low, {{11, 12}, 17}, bothHands, Shouting, {115}},
-        {low, {{6, 15}, 16}, bothHands},
+        {low, {{11, 11}, 14}, bothHands, Shouting, {115}},
+        {low, {{6, 14}, 11}, bothHands},
         {planted, {{-20, 12}, -150}, Hand{{21, 10}}, Shouting},
         {reared, {{-25, -3}, -150}, Hand{{22, 6}}, Shouting},
         {breathing, chin, Hand{{20, 0}}, Fierce, {}, Nothing},
-        {lunging, {{-2, 9}}, Hand{{32, 1}}, Shouting, {130, 0.25, FarHand}, Nothing},
+        {lunging, {{-2, 9}}, Hand{{32, 1}}, Shouting, {}, Nothing},
         {stepping, {{-10, 9}}, Hand{{18, 3}}, Fierce, {}, Nothing},
-        {lunging, {{31, 3}}, Hand{{6, 10}}, Shouting, {-130, 0.25}, Nothing},
+        {lunging, {{31, 3}}, Hand{{6, 10}}, Shouting, {}, Nothing},
         spare,
-        {crouched, {{-18, 9}, -165}, Hand{{25, 3}}},
+        {crouched, {{-18, 9}, -165}, Hand{.at = {25, 3}, .open = true}},
         {rising, {{23, -7}, -66}, flungBack, Shouting, {-105}},
         {dashing, {{-20, 7}, -178}, Hand{{15, 10}}},
         {crouched, {{-14, 14}, 172}, guard},
         {stepping, {{18, 10}, 14}, flungBack, Shouting, {-60}},
-        {upright, {{-12, 19}}, Hand{{25, -17}}, Calm, {}, Nothing},
+        {upright, {{-12, 19}}, Hand{.at = {25, -17}, .open = true}, Calm, {}, Nothing},
         {reared, {{-10, 5}, -158}, bothHands},
         {lunging, {{17, 5}, -6}, bothHands, Shouting, {175, 0.45}},
         {low, {{-12, 12}, 176}, bothHands, Fierce, {110, 0.45}},
@@ -217,7 +217,7 @@ Pose walkingPose(View view, int stride) {
     const double step = stride;
     const Point hip{0, -34.0 + 2 * std::abs(stride)};
     if (view == View::Side) {
-        const Stance stance{hip, 3, {-3 + 13 * step, -4}, {3 - 13 * step, -4}};
+        const Stance stance{hip, 7, {-3 + 13 * step, -4}, {3 - 13 * step, -4}};
         return {stance, {{-5 - 11 * step, 19}}, Hand{{6 + 11 * step, 19}}, Calm, {}, Nothing};
     }
     const Stance stance{hip, 0, {-6, stride > 0 ? -11.0 : -4.0}, {6, stride < 0 ? -11.0 : -4.0}};

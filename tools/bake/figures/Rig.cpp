@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "figures/Limbs.h"
-
 namespace bake::figures {
 namespace {
 
@@ -98,7 +96,7 @@ Rig::Skeleton Rig::skeleton(const Pose& pose) const {
     };
     return {stance.hip + up * trunkLength,
             chest,
-            stance.lean * (stance.lean > 45 ? 0.7 : 0.35),
+            stance.lean * (stance.lean > 60 ? 1.3 : 0.35),
             arm(nearShoulder, nearHand),
             arm(farShoulder, farHand),
             Limb::reaching(stance.hip - across * 3.6, stance.nearAnkle, legLength, -bend),
@@ -117,7 +115,7 @@ void Rig::draw(Canvas& canvas, const Pose& pose) const {
     const bool farHandBehind = body.farArm.end.x < body.chest.x - 5;
     const auto drawFarHand = [&] {
         drawFarWeapon(canvas, pose, body);
-        drawFist(canvas, body.farArm.end);
+        drawHand(canvas, body.farArm, pose.far && pose.far->open);
     };
     canvas.scoped([&] {
         canvas.scale(hero_.height, hero_.height);
@@ -135,7 +133,7 @@ void Rig::draw(Canvas& canvas, const Pose& pose) const {
         drawNearWeapon(canvas, pose, body);
         if (!farHandBehind) drawFarHand();
         body.nearArm.draw(canvas, armRadius, hero_.sleeve);
-        drawFist(canvas, body.nearArm.end);
+        drawHand(canvas, body.nearArm, pose.near.open);
     });
 }
 
@@ -146,7 +144,7 @@ void Rig::drawTrail(Canvas& canvas, const Pose& pose, const Skeleton& body) cons
     const Point pivot = trail.of == Striker::Foot ? pose.stance.hip : body.chest;
     Point point = body.nearArm.end + heading(pose.near.aim) * reach;
     if (trail.of == Striker::FarHand) point = body.farArm.end + heading(pose.far.value_or(pose.near).aim) * reach;
-    if (trail.of == Striker::Foot) point = pivot + (body.nearLeg.end - pivot) * 1.3;
+    if (trail.of == Striker::Foot) point = pivot + (body.nearLeg.end - pivot) * 1.4;
     const Point spoke{point.x - pivot.x, (point.y - pivot.y) / trail.roundness};
     const auto crescent = [&](double width, Color color) {
         constexpr int steps = 24;
@@ -162,8 +160,8 @@ void Rig::drawTrail(Canvas& canvas, const Pose& pose, const Skeleton& body) cons
         for (int step = steps; step >= 0; --step) outline.push_back(edge(step, width));
         canvas.polygon(outline).fill(color);
     };
-    crescent(0.5, hero_.trail.withAlpha(0.35));
-    crescent(0.3, hero_.trail.withAlpha(0.8));
+    crescent(0.42, hero_.trail.withAlpha(0.6));
+    crescent(0.28, mix(hero_.trail, white, 0.25));
     crescent(0.12, white);
 }
 
@@ -180,10 +178,11 @@ void Rig::drawHead(Canvas& canvas, const Pose& pose, const Skeleton& body) const
         place(canvas, drawing, name, body.neck + Point{shift * headSize_, 0}, body.headTurn, headSize_);
     };
     if (pose.view == View::Back) {
-        for (const char* name : {"long-hair", "nape", "hair"}) layer(drawing_, name);
+        for (const char* name : {"long-hair", "nape", "hair", "rear"}) layer(drawing_, name);
         return;
     }
-    const double shift = pose.view == View::Front ? -3 : 0;
+    // A small head needs its features further round to be seen looking aside.
+    const double shift = pose.view == View::Front ? -3 : headSize_ > 1.3 ? 1.5 : 0;
     layer(drawing_, "nape");
     layer(face_, "skin");
     layer(face_, pose.mood == Mood::Serene ? "shut" : pose.mood == Mood::Calm ? hero_.eyes : "sharp", shift);
@@ -218,8 +217,8 @@ void Rig::drawNearWeapon(Canvas& canvas, const Pose& pose, const Skeleton& body)
     place(canvas, weapons_, "scabbard", belt, slant);
 }
 
-void Rig::drawFist(Canvas& canvas, Point at) const {
-    celShape(canvas, skin, [&] { canvas.circle(at, 3 * hero_.build); });
+void Rig::drawHand(Canvas& canvas, const Limb& arm, bool open) const {
+    place(canvas, face_, open ? "palm" : "fist", arm.end, degreesOf(arm.end - arm.joint), hero_.build);
 }
 
 }  // namespace bake::figures

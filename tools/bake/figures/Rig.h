@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures/Heroes.h"
+#include "figures/Limbs.h"
 #include "paint/Svg.h"
 
 namespace bake::figures {
@@ -25,7 +26,7 @@ private:
     void drawHead(Canvas& canvas, const Pose& pose, const Skeleton& body) const;
     void drawFarWeapon(Canvas& canvas, const Pose& pose, const Skeleton& body) const;
     void drawNearWeapon(Canvas& canvas, const Pose& pose, const Skeleton& body) const;
-    void drawFist(Canvas& canvas, Point at) const;
+    void drawHand(Canvas& canvas, const Limb& arm, bool open) const;
 
     Hero hero_;
     Svg drawing_;
