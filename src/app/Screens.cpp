@@ -7,6 +7,10 @@
 #include "front/Splash.h"
 #include "front/StaffRoll.h"
 #include "front/Title.h"
+#include "menus/Collect.h"
+#include "menus/Option.h"
+#include "menus/PaymentShop.h"
+#include "menus/SaveLoad.h"
 #include "story/GameStory.h"
 #include "story/town/GameStoryMap.h"
 
@@ -26,6 +30,11 @@ constexpr ScreenRow screens[] = {
     {SceneId::DemoBattle, Screen::open<GameBattleManager>},
     {SceneId::GameOver, Screen::open<GameOver>},
     {SceneId::StaffRoll, Screen::open<StaffRoll>},
+    {SceneId::Save, Screen::open<SaveLoad>},
+    {SceneId::Load, Screen::open<SaveLoad>},
+    {SceneId::Option, Screen::open<Option>},
+    {SceneId::Collect, Screen::open<Collect>},
+    {SceneId::PaymentShop, Screen::open<PaymentShop>},
 };
 
 using enum engine::Transition::Style;

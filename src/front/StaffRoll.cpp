@@ -6,12 +6,14 @@
 #include <array>
 #include <span>
 
+#include "front/Credits.h"
 #include "sound/SoundManager.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Overlays.h"
 #include "toolkit/Sprites.h"
 
 using namespace engine;
+using namespace credits;
 
 namespace {
 
@@ -23,8 +25,6 @@ constexpr Color blue{128, 192, 255};
 constexpr Color cyan{128, 255, 255};
 constexpr Color yellow{255, 255, 128};
 constexpr Color rose{255, 128, 128};
-
-constexpr std::string_view staff = "Pellucor Team";
 
 /// A heading, with the staff's name under it.
 struct Role {
@@ -38,22 +38,6 @@ struct Line {
     float y;
     Color color;
     float scale = 1;
-};
-
-struct Asset {
-    std::string_view credit;
-    std::string_view site;
-};
-
-constexpr Asset assets[] = {
-    {"フォント:Motoya L Maruberi", "www.motoya.co.jp"},
-    {"フォント:BIZ UDMincho", "www.morisawa.co.jp"},
-    {"音源:MuseScore General", "musescore.org"},
-    {"音楽制作:abcMIDI / FluidSynth / LAME", "www.fluidsynth.org"},
-    {"作画:Cairo / Pango / librsvg", "www.cairographics.org"},
-    {"画面と音声:SDL2", "www.libsdl.org"},
-    {"セーブデータ:SQLite / JSON for Modern C++", "www.sqlite.org"},
-    {"通信ほか:libcurl / fmt / CLI11", "curl.se"},
 };
 
 constexpr Role firstRisingRoles[] = {

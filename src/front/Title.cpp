@@ -118,16 +118,6 @@ Node* addExtraStoryIcon() {
     return icon;
 }
 
-void replayExtraStory() {
-    pGameEnv->replayMode = true;
-    pGameEnv->halfDayCount = 1;
-    pGameEnv->storySituation = StorySituation::Scenario;
-    pGameEnv->storyId = StoryId::LastBonus;
-    Util::setPlayID(0);
-    requestScene(SceneId::GameStory);
-    playSound(sound::decide);
-}
-
 void showNewestMessage() {
     if (pGameEnv->pendingMessages.empty()) return;
     Screen::showMessage(pGameEnv->pendingMessages.back(), [] { playSound(sound::cancel); });
@@ -263,7 +253,7 @@ void Title::poll() {
 void Title::onTouchBegan(const Touch& touch) {
     const int hit =
         Util::ChaeckTapButton(currentScene(), touch.position, std::array<int, 2>{FollowIcon, ExtraStoryIcon});
-    if (hit == ExtraStoryIcon) replayExtraStory();
+    if (hit == ExtraStoryIcon) replayStory(StoryId::LastBonus);
     if (hit != FollowIcon) return;
     Node& icon = *currentScene().child(FollowIcon);
     icon.setColor({128, 128, 128});
@@ -278,6 +268,16 @@ void Title::touchEnded(const Touch&) {
 void Title::onBack() {
     NativeBridge::AdMobShow(NativeBridge::interstitial);
     pGameEnv->quitOnResume = true;
+}
+
+void Title::replayStory(int storyId) {
+    pGameEnv->replayMode = true;
+    pGameEnv->halfDayCount = 1;
+    pGameEnv->storySituation = StorySituation::Scenario;
+    pGameEnv->storyId = storyId;
+    Util::setPlayID(0);
+    requestScene(SceneId::GameStory);
+    playSound(sound::decide);
 }
 
 void Title::GameStartExe(bool newGamePlus) {

@@ -8,6 +8,8 @@ class Title : public Screen {
 public:
     /// Starts a play-through at the prologue. A new game plus keeps the party and counts one more clear.
     static void GameStartExe(bool newGamePlus);
+    /// Plays one story outside any play-through. It ends in the collection.
+    static void replayStory(int storyId);
 
 protected:
     void initShow() override;
