@@ -6,11 +6,11 @@ namespace bake::figures {
 namespace {
 
 constexpr Color shirt = rgb(0xF7F7FC);
-constexpr Color navy = rgb(0x39447A);
+constexpr Color navy = rgb(0x4A5896);
 constexpr Color loafer = rgb(0x6B4034);
 constexpr Garment shortSleeve{shirt, 0.42, 1.4};
 constexpr Garment trousers{navy, 0.98, 1};
-constexpr Garment tights{rgb(0x3A3350), 1, 0};
+constexpr Garment tights{rgb(0x453D60), 1, 0};
 
 // clang-format off
 constexpr Hero table[] = {
@@ -32,11 +32,11 @@ constexpr Hero table[] = {
      .sleeve = {rgb(0xF2C95C), 0.92, 1.3}, .legwear = tights, .skirt = navy, .shoes = loafer, .build = 0.92},
     {.folder = 6, .drawing = "ren", .poses = knifePoses, .weapon = {"knife", 20, 0, Carry::Pair},
      .trail = rgb(0xB57CFF), .eyes = "sharp", .mouth = "flat", .iris = "#d03a55",
-     .sleeve = {rgb(0x3B3552), 0.92, 1}, .legwear = {rgb(0x33304A), 0.98, 0.7}, .shoes = rgb(0x7A4CB0),
+     .sleeve = {rgb(0x4B4468), 0.92, 1}, .legwear = {rgb(0x423E60), 0.98, 0.7}, .shoes = rgb(0x7A4CB0),
      .height = 0.93, .build = 0.9},
     {.folder = 7, .drawing = "yoriko", .poses = bowPoses, .weapon = {"bow", 0, 0, Carry::Bow}, .trail = rgb(0xA6F0B8),
      .eyes = "sharp", .mouth = "flat", .iris = "#7a4fd0",
-     .sleeve = {shirt, 0.55, 1.8}, .legwear = {rgb(0x3D3870), 0.95, 2.8}, .shoes = shirt, .build = 0.92},
+     .sleeve = {shirt, 0.55, 1.8}, .legwear = {rgb(0x504A92), 0.95, 2.8}, .shoes = shirt, .build = 0.92},
     {.folder = 8, .drawing = "yuki", .poses = axePoses, .weapon = {"axe", 36, 8}, .trail = rgb(0xFFB070),
      .eyes = "sharp", .mouth = "flat", .iris = "#8a5a2c",
      .sleeve = shortSleeve, .legwear = {navy, 0.98, 1.4}, .shoes = loafer, .height = 1.1, .build = 1.2},

@@ -128,12 +128,15 @@ void Rig::draw(Canvas& canvas, const Pose& pose) const {
         if (farHandBehind) drawFarHand();
         drawLegs(canvas, pose, body);
         place(canvas, drawing_, "trunk", body.neck, pose.stance.lean);
-        if (!fromBehind) place(canvas, drawing_, "chest", body.neck, pose.stance.lean);
-        drawHead(canvas, pose, body);
+        if (!fromBehind) {
+            place(canvas, drawing_, "chest", body.neck, pose.stance.lean);
+            drawHead(canvas, pose, body);
+        }
         drawNearWeapon(canvas, pose, body);
         if (!farHandBehind) drawFarHand();
         body.nearArm.draw(canvas, armRadius, hero_.sleeve);
         drawHand(canvas, body.nearArm, pose.near.open);
+        if (fromBehind) drawHead(canvas, pose, body);
     });
 }
 
