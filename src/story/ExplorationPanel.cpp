@@ -16,8 +16,9 @@ enum Tag { Plate = 63, Rate };
 
 ExplorationPanel::ExplorationPanel(Area area)
     : label_(Util::SetCreateFont(*this, " ", {}, Rate, 0.75f, {245, 160, 48})) {
-    addFilter(*this, {}, {155, 35}, Plate, black, 128);
-    addFilter(*this, {}, {152, 32}, Plate, white, 128);
+    // A light rim round a dark face: the orange and red letters are lost on anything paler.
+    addFilter(*this, {}, {155, 35}, Plate, white, 128);
+    addFilter(*this, {}, {152, 32}, Plate, black, 224);
     show(area);
 }
 

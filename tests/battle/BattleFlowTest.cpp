@@ -29,6 +29,21 @@ protected:
         begin();
     }
 
+    /// A real duel, which the first hero is made too strong to lose, and the victory after it.
+    void fightLoneEnemyWithAGiant() {
+        ASSERT_EQ(currentBoard().enemies.size(), 1);
+        Character& giant = hero(0);
+        giant.Hp = giant.HpMax = giant.Ap = giant.Htp = 9999;
+        enemy(0).tacticsPos = giant.tacticsPos + Cell{0, 1};
+        attackFrom(giant, giant.tacticsPos);
+        for (int seconds = 0; seconds < 300 && pGameEnv->sceneId == SceneId::Battle; ++seconds) {
+            game->tapAt(300, 200);
+            game->wait(1);
+        }
+        EXPECT_EQ(pGameEnv->sceneId, SceneId::GameStory);
+        EXPECT_EQ(enemy(0).Hp, 0);
+    }
+
     void skip() {
         tapPicture("battle_end.png");
         game->wait(0.3f);
@@ -249,6 +264,35 @@ TEST_F(Battle, CompanionsComeBackOneATurnAndAllAfterTheVictory) {
     for (Character* unit : currentBoard().enemies) unit->Hp = 0;
     leaveVictory();
     EXPECT_EQ(currentBoard().party.size(), partySize);
+}
+
+TEST_F(Battle, TheLastBattleIsFoughtInHeavenAndCannotBeSkipped) {
+    pGameEnv->boughtContents.insert(ContentId::BattleSkip);
+    pGameEnv->areaId = Area::Heaven;
+    openLastNight(StoryId::Liberation);
+    EXPECT_EQ(game->audio.music(), music::another);
+    EXPECT_EQ(enemy(0).tacticsPos, (Cell{11, 13}));
+    tapPicture("battle_end.png");
+    EXPECT_FALSE(Screen::popupOpen());
+
+    fightLoneEnemyWithAGiant();
+    EXPECT_EQ(pGameEnv->storyId, StoryId::Liberation);
+    EXPECT_FALSE(pGameEnv->specialBattleCleared);
+}
+
+TEST_F(Battle, TheSpecialEncounterIsStillSpecialAfterAResumeAndItsWinIsRemembered) {
+    pGameEnv->areaId = Area::Forest;
+    pGameEnv->halfDayCount = 16;
+    pGameEnv->storyId = StoryId::SpecialEncounter;
+    pGameEnv->specialEncounterPending = true;
+    begin();
+
+    launch();
+    ASSERT_TRUE(ConfigDataManager::Load(LoadKind::BattleAuto));
+    awaitTurn(1);
+    EXPECT_EQ(game->audio.music(), music::another);
+    fightLoneEnemyWithAGiant();
+    EXPECT_TRUE(pGameEnv->specialBattleCleared);
 }
 
 TEST_F(Battle, AKilledGameResumesAtTheStartOfTheTurn) {

@@ -116,6 +116,16 @@ TEST_F(Plot, BonusesArePaidOnceAndAReplaySavesNothing) {
     EXPECT_EQ(env().paymentMoney, 50);
 }
 
+TEST_F(Plot, AnEndingWithNoSlotToSaveIntoSaysSo) {
+    env().collectionStories = {1000};
+    finish(1000);
+    EXPECT_THAT(env().pendingMessages, testing::IsEmpty());
+
+    env().currentSaveSlot = ConfigDataManager::noSlot;
+    finish(1000);
+    EXPECT_THAT(env().pendingMessages, ElementsAre(HasSubstr("保存されませんでした")));
+}
+
 TEST_F(Plot, TheClockKeepsToTheLimitsOfTheHalfDay) {
     using enum StorySituation;
     struct Case {

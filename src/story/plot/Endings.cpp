@@ -18,6 +18,9 @@ constexpr std::string_view fragmentsOnly =
     "{}のシナリオを全て見つけました!\n"
     "ボーナスとして夢の欠片を{}個入手!\n"
     "また後日談が「世界編」から閲覧可能になりました。";
+constexpr std::string_view notSaved =
+    "セーブ先が決まっていなかったため、\n"
+    "クリアデータは保存されませんでした。";
 
 struct RouteBonus {
     int unit;
@@ -64,5 +67,6 @@ SceneId finishEnding(int ending) {
     // A slot counts as cleared by the screen it was saved on.
     pGameEnv->sceneId = SceneId::StaffRoll;
     ConfigDataManager::Save(SaveKind::Slot, pGameEnv->currentSaveSlot);
+    if (pGameEnv->currentSaveSlot == ConfigDataManager::noSlot) pGameEnv->pendingMessages.emplace_back(notSaved);
     return SceneId::StaffRoll;
 }
