@@ -51,11 +51,8 @@ void payPrize(Script& script, int storyId, int fragments) {
     const std::string key = fmt::format("{}_{}", pGameEnv->playId, storyId);
     if (std::exchange(pGameEnv->lastQuizRewardKey, key) == key) return;
     Util::addPaymentMoney(fragments);
-    // The pun makes the last row too long for the usual letters.
-    const bool barks = fragments == barkingPrize;
     script.push_back({.text = fmt::format("……コホン。\nなかなか面白かったぞ｡\n褒美に'夢の欠片'を{}{}個やろう。",
-                                          fragments, barks ? "(ワンワン)" : ""),
-                      .fontSize = barks ? FontSize::Small : FontSize::Default,
+                                          fragments, fragments == barkingPrize ? "(ワンワン)" : ""),
                       .se = keyNumber("SE_FANFARE")});
 }
 
