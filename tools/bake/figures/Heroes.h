@@ -36,7 +36,8 @@ struct Hero {
     /// Layers of face.svg.
     const char* eyes = nullptr;
     const char* mouth = nullptr;
-    const char* iris = nullptr;
+    Color iris;
+    Color skin = rgb(0xFFE2CC);
     Garment sleeve;
     Garment legwear;
     std::optional<Color> skirt{};

@@ -56,7 +56,7 @@ Point Limb::at(double fraction) const {
     return fraction < 0.5 ? root + (joint - root) * (2 * fraction) : joint + (end - joint) * (2 * fraction - 1);
 }
 
-void Limb::draw(Canvas& canvas, double radius, const Garment& garment) const {
+void Limb::draw(Canvas& canvas, double radius, Color skin, const Garment& garment) const {
     const auto layer = [&](const Garment& cloth) {
         const auto thickness = [&](double part) {
             return radius * (1 - 0.32 * part) + cloth.looseness * (0.3 + 0.8 * part / cloth.length);

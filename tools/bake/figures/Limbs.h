@@ -8,7 +8,6 @@
 namespace bake::figures {
 
 inline constexpr Color ink = rgb(0x1D1433);
-inline constexpr Color skin = rgb(0xFFE2CC);
 
 double radians(double degrees);
 /// The unit vector at this many degrees clockwise from the right.
@@ -31,7 +30,7 @@ struct Limb {
 
     Point at(double fraction) const;
     /// Draws the limb, `radius` thick at the root and tapering, and the garment over it.
-    void draw(Canvas& canvas, double radius, const Garment& garment) const;
+    void draw(Canvas& canvas, double radius, Color skin, const Garment& garment) const;
 };
 
 }  // namespace bake::figures

@@ -14,6 +14,10 @@ constexpr double legLength = 30;
 /// An ankle lower than this has its foot flat on the ground.
 constexpr double groundedAnkle = -6;
 
+std::string cssOf(Color color) {
+    return fmt::format("rgb({:.0f}, {:.0f}, {:.0f})", color.r * 255, color.g * 255, color.b * 255);
+}
+
 /// Draws a layer with the drawing's origin, which is the neck or the grip, at `at`.
 void place(Canvas& canvas, const Svg& drawing, const std::string& layer, Point at, double turn, double size = 1) {
     if (!drawing.has(layer)) return;
@@ -76,7 +80,7 @@ Rig::Rig(const Hero& hero, const Path& art, double headSize)
       weapons_(Svg::fromFile(art / "weapons.svg")),
       // Pupils differ far more in height than in the size of their heads.
       headSize_(headSize / std::pow(hero.height, 0.8)) {
-    face_.style(fmt::format(".iris {{ fill: {} }}", hero.iris));
+    face_.style(fmt::format(".iris {{ fill: {} }} .skin {{ fill: {} }}", cssOf(hero.iris), cssOf(hero.skin)));
 }
 
 Rig::Skeleton Rig::skeleton(const Pose& pose) const {
@@ -120,11 +124,11 @@ void Rig::draw(Canvas& canvas, const Pose& pose) const {
     canvas.scoped([&] {
         canvas.scale(hero_.height, hero_.height);
         drawTrail(canvas, pose, body);
-        // Long hair and coat tails stream out behind a figure that leans into a blow.
-        const double streaming = std::max(pose.stance.lean, 0.0) * 0.6;
+        // A scarf streams out behind a figure that leans into a blow.
+        const double streaming = std::max(pose.stance.lean, 0.0) * 0.2;
         place(canvas, drawing_, "long-hair", body.neck, body.headTurn, headSize_);
         place(canvas, drawing_, "behind", body.neck, pose.stance.lean + streaming);
-        body.farArm.draw(canvas, armRadius, hero_.sleeve);
+        body.farArm.draw(canvas, armRadius, hero_.skin, hero_.sleeve);
         if (farHandBehind) drawFarHand();
         drawLegs(canvas, pose, body);
         place(canvas, drawing_, "trunk", body.neck, pose.stance.lean);
@@ -134,7 +138,7 @@ void Rig::draw(Canvas& canvas, const Pose& pose) const {
         }
         drawNearWeapon(canvas, pose, body);
         if (!farHandBehind) drawFarHand();
-        body.nearArm.draw(canvas, armRadius, hero_.sleeve);
+        body.nearArm.draw(canvas, armRadius, hero_.skin, hero_.sleeve);
         drawHand(canvas, body.nearArm, pose.near.open);
         if (fromBehind) drawHead(canvas, pose, body);
     });
@@ -170,7 +174,7 @@ void Rig::drawTrail(Canvas& canvas, const Pose& pose, const Skeleton& body) cons
 
 void Rig::drawLegs(Canvas& canvas, const Pose& pose, const Skeleton& body) const {
     for (const Limb& leg : {body.farLeg, body.nearLeg}) {
-        leg.draw(canvas, 3.9 * hero_.build, hero_.legwear);
+        leg.draw(canvas, 3.9 * hero_.build, hero_.skin, hero_.legwear);
         drawShoe(canvas, leg, hero_.shoes, pose.view);
     }
     if (hero_.skirt) drawSkirt(canvas, pose.stance, body.nearLeg.joint, body.farLeg.joint, *hero_.skirt);
