@@ -11,6 +11,7 @@
 #include "menus/Option.h"
 #include "menus/PaymentShop.h"
 #include "menus/SaveLoad.h"
+#include "menus/status/Status.h"
 #include "story/GameStory.h"
 #include "story/town/GameStoryMap.h"
 
@@ -35,6 +36,7 @@ constexpr ScreenRow screens[] = {
     {SceneId::Option, Screen::open<Option>},
     {SceneId::Collect, Screen::open<Collect>},
     {SceneId::PaymentShop, Screen::open<PaymentShop>},
+    {SceneId::Status, Screen::open<Status>},
 };
 
 using enum engine::Transition::Style;
