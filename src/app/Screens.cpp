@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/GameBattleManager.h"
+#include "debug/DebugDetailScene.h"
+#include "debug/DebugScene.h"
 #include "front/GameOver.h"
 #include "front/Splash.h"
 #include "front/StaffRoll.h"
@@ -11,6 +13,7 @@
 #include "menus/Option.h"
 #include "menus/PaymentShop.h"
 #include "menus/SaveLoad.h"
+#include "menus/help/Help.h"
 #include "menus/status/Status.h"
 #include "story/GameStory.h"
 #include "story/town/GameStoryMap.h"
@@ -37,6 +40,9 @@ constexpr ScreenRow screens[] = {
     {SceneId::Collect, Screen::open<Collect>},
     {SceneId::PaymentShop, Screen::open<PaymentShop>},
     {SceneId::Status, Screen::open<Status>},
+    {SceneId::Help, Screen::open<Help>},
+    {SceneId::DebugScene, Screen::open<DebugScene>},
+    {SceneId::DebugDetailScene, Screen::open<DebugDetailScene>},
 };
 
 using enum engine::Transition::Style;
