@@ -1,0 +1,140 @@
+#include "cast/Showings.h"
+
+#include <fmt/format.h>
+
+#include "cast/Portrait.h"
+#include "paint/Svg.h"
+#include "places/Builder.h"
+#include "places/Painter.h"
+
+namespace bake::cast {
+namespace {
+
+constexpr int screenWidth = 800;
+constexpr int screenHeight = 600;
+constexpr Color night = rgb(0x0B0C2A);
+constexpr Color clear = black.withAlpha(0);
+
+/// Colours what has been drawn and leaves the transparent parts alone.
+void tint(Canvas& canvas, const Paint& paint) {
+    canvas.scoped([&] { canvas.blend(CAIRO_OPERATOR_ATOP).paint(paint); });
+}
+
+Canvas cutIn(const Path& folder, const Person& hero) {
+    Canvas banner(screenWidth, 200);
+    const Svg arms = Svg::fromFile(folder / "cut_ins.svg");
+    arms.drawLayer(banner, fmt::format("{}-element", hero.drawing), banner.box());
+
+    Canvas figure(banner.width(), banner.height());
+    drawPerson(figure, folder, {&hero, "angry", {290, 74}, 1.4, true, 0.12});
+    tint(figure, Paint::linear({300, 0}, {470, 0}, {{0, hero.aura.withAlpha(0)}, {1, hero.aura.withAlpha(0.4)}}));
+    arms.drawLayer(figure, fmt::format("{}-weapon", hero.drawing), figure.box());
+    figure.glow(hero.aura, 7);
+    banner.draw(figure);
+
+    banner.blend(CAIRO_OPERATOR_DEST_IN)
+        .paint(Paint::linear({0, 0}, {screenWidth, 0}, {{0, clear}, {0.08, black}, {0.95, black}, {1, clear}}));
+    return banner;
+}
+
+/// In the order of the pictures, each of which lies over those before it. They keep clear of the menu in the middle.
+constexpr Appearance titleFigures[]{
+    {&sota, "smile", {62, 262}, 0.42, true},     {&kakeru, "smile", {738, 262}, 0.42},
+    {&yona, "smile", {172, 312}, 0.42, true},    {&kanae, "smile", {636, 318}, 0.42},
+    {&kokone, "special", {66, 432}, 0.44, true}, {&ren, "smile", {740, 436}, 0.44},
+    {&yoriko, "smile", {176, 484}, 0.44, true},  {&yuki, "smile", {636, 474}, 0.44},
+};
+
+/// A bust in moonlight that melts away below.
+Canvas titleFigure(const Path& folder, const Appearance& appearance) {
+    Canvas overlay(screenWidth, screenHeight);
+    drawPerson(overlay, folder, appearance);
+    tint(overlay, rgb(0x3A3487, 0.16));
+    overlay.glow(appearance.person->aura.withAlpha(0.8), 4);
+    overlay.blend(CAIRO_OPERATOR_DEST_IN)
+        .paint(Paint::linear(appearance.at + Point{0, 115}, appearance.at + Point{0, 175}, {{0, black}, {1, clear}}));
+    return overlay;
+}
+
+struct EndingCard {
+    int height;
+    const char* scene;
+    const places::Lighting* lighting;
+    const char* occasion;
+    /// The colour of the light on the figures.
+    Color light;
+    /// From the back to the front.
+    std::vector<Appearance> figures;
+};
+
+std::vector<EndingCard> endingCards() {
+    using namespace places::lighting;
+    // clang-format off
+    return {
+        {1000, "heaven", &dawn, "story", rgb(0xFFD9C0),
+         {{&maskedMan, "unmasked", {570, 440}, 0.8}, {&yona, "joy", {270, 530}, 0.88, true}}},
+        {1000, "rooftop", &evening, "story", rgb(0xFFB070),
+         {{&yuki, "smile", {520, 430}, 0.72}, {&kokone, "special", {290, 480}, 0.72, true},
+          {&yoriko, "joy", {665, 590}, 0.78}, {&ren, "smile", {140, 610}, 0.78, true}}},
+        {1000, "park", &evening, "story", rgb(0xFFB070),
+         {{&kakeru, "joy", {170, 470}, 0.72, true}, {&sota, "smile", {630, 470}, 0.72},
+          {&aoi, "tears", {400, 560}, 0.88}}},
+        {screenHeight, "beach", &places::lighting::night, "fireworks", rgb(0xF2A0C4),
+         {{&yuki, "joy", {90, 300}, 0.44, true}, {&kokone, "joy", {715, 325}, 0.44},
+          {&kakeru, "joy", {235, 318}, 0.46, true}, {&yoriko, "joy", {590, 335}, 0.45},
+          {&sota, "joy", {470, 322}, 0.48}, {&ren, "joy", {140, 440}, 0.5, true},
+          {&kanae, "joy", {665, 450}, 0.5}, {&yona, "joy", {510, 440}, 0.52},
+          {&aoi, "joy", {345, 420}, 0.55, true}}},
+    };
+    // clang-format on
+}
+
+/// The figures before a place that is a little out of focus, all dimmed so that the credits can be read.
+Canvas endingCard(const Path& folder, const Path& placesFolder, const EndingCard& card) {
+    const places::Model model =
+        places::buildModel(placesFolder, card.scene, {std::string(card.lighting->name), card.occasion});
+    const double zoom = static_cast<double>(card.height) / screenHeight;
+    Canvas picture(screenWidth, card.height);
+    picture.drawStretched(places::paintPlace(model, *card.lighting, screenWidth, screenHeight),
+                          {screenWidth * (1 - zoom) / 2, 0, screenWidth * zoom, screenHeight * zoom});
+    picture.blur(zoom);
+    picture.paint(night.withAlpha(0.15));
+
+    for (const Appearance& appearance : card.figures) {
+        Canvas figure(picture.width(), picture.height());
+        drawPerson(figure, folder, appearance);
+        tint(figure, card.light.withAlpha(0.12));
+        figure.glow(card.light.withAlpha(0.7), 6);
+        picture.draw(figure);
+    }
+    picture.paint(Paint::vertical(picture.box(), night.withAlpha(0.25), night.withAlpha(0.5)));
+    return picture;
+}
+
+}  // namespace
+
+void addCutIns(Plan& plan, const Path& folder) {
+    for (const Person* hero : {&sota, &kakeru, &yona, &kanae, &kokone, &ren, &yoriko, &yuki}) {
+        addPicture(plan, fmt::format("Character/{}/cutin.png", hero->folder), {folder},
+                   [=] { return cutIn(folder, *hero); });
+    }
+}
+
+void addTitleFigures(Plan& plan, const Path& folder) {
+    int number = 0;
+    for (const Appearance& figure : titleFigures) {
+        addPicture(plan, fmt::format("BG/boss_rush{}.png", ++number), {folder},
+                   [=] { return titleFigure(folder, figure); });
+    }
+}
+
+void addEndingCards(Plan& plan, const Path& folder) {
+    const Path placesFolder = plan.content("art/places");
+    int number = 0;
+    for (const EndingCard& card : endingCards()) {
+        addPicture(plan, fmt::format("Image/ending_card{}.jpg", ++number), {folder, placesFolder},
+                   [=] { return endingCard(folder, placesFolder, card); });
+    }
+}
+
+}  // namespace bake::cast
