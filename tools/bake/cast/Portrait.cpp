@@ -10,8 +10,10 @@ namespace bake::cast {
 
 void drawPerson(Canvas& canvas, const Path& folder, const Appearance& appearance) {
     Svg drawing = Svg::fromFile(folder / fmt::format("{}.svg", appearance.person->drawing));
-    drawing.style(
-        fmt::format(".mood {{ display: none !important }} .mood.{} {{ display: inline !important }}", appearance.mood));
+    std::string rules =
+        fmt::format(".mood {{ display: none !important }} .mood.{} {{ display: inline !important }}", appearance.mood);
+    if (appearance.armed) rules += " .baggage { display: none }";
+    drawing.style(rules);
     // The renderer refuses a mirrored canvas, so the figure is drawn upright first.
     Canvas figure(static_cast<int>(std::lround(portraitWidth * appearance.scale)),
                   static_cast<int>(std::lround(portraitHeight * appearance.scale)));

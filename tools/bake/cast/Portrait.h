@@ -43,6 +43,8 @@ struct Appearance {
     bool facesRight = false;
     /// Clockwise about the face, in radians.
     double lean = 0;
+    /// Hides the layers of class "baggage", to make room for a weapon.
+    bool armed = false;
 };
 
 /// `folder` holds the drawings.

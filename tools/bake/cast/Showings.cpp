@@ -26,7 +26,14 @@ Canvas cutIn(const Path& folder, const Person& hero) {
     arms.drawLayer(banner, fmt::format("{}-element", hero.drawing), banner.box());
 
     Canvas figure(banner.width(), banner.height());
-    drawPerson(figure, folder, {&hero, "angry", {290, 74}, 1.4, true, 0.12});
+    drawPerson(figure, folder,
+               {.person = &hero,
+                .mood = "angry",
+                .at = {290, 74},
+                .scale = 1.4,
+                .facesRight = true,
+                .lean = 0.12,
+                .armed = true});
     tint(figure, Paint::linear({300, 0}, {470, 0}, {{0, hero.aura.withAlpha(0)}, {1, hero.aura.withAlpha(0.4)}}));
     arms.drawLayer(figure, fmt::format("{}-weapon", hero.drawing), figure.box());
     figure.glow(hero.aura, 7);
@@ -107,7 +114,7 @@ Canvas endingCard(const Path& folder, const Path& placesFolder, const EndingCard
         figure.glow(card.light.withAlpha(0.7), 6);
         picture.draw(figure);
     }
-    picture.paint(Paint::vertical(picture.box(), night.withAlpha(0.25), night.withAlpha(0.5)));
+    picture.paint(Paint::vertical(picture.box(), night.withAlpha(0.2), night.withAlpha(0.38)));
     return picture;
 }
 

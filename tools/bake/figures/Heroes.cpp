@@ -29,7 +29,7 @@ constexpr Hero table[] = {
      .height = 0.9, .build = 0.9, .middle = 48},
     {.folder = 5, .drawing = "kokone", .poses = spearPoses, .weapon = {"spear", 54, 15}, .trail = rgb(0xFFE552),
      .eyes = "round", .mouth = "cat", .iris = rgb(0xD19A22),
-     .sleeve = {rgb(0xF2C95C), 0.92, 1.3}, .legwear = tights, .skirt = navy, .shoes = loafer, .build = 0.92},
+     .sleeve = {rgb(0x7FBFA8), 0.92, 1.3}, .legwear = tights, .skirt = navy, .shoes = loafer, .build = 0.92},
     {.folder = 6, .drawing = "ren", .poses = knifePoses, .weapon = {"knife", 20, 0, Carry::Pair},
      .trail = rgb(0xB57CFF), .eyes = "sharp", .mouth = "flat", .iris = rgb(0xD03A55),
      .sleeve = {rgb(0x4B4468), 0.92, 1}, .legwear = {rgb(0x423E60), 0.98, 0.7}, .shoes = rgb(0x7A4CB0),
