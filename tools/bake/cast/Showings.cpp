@@ -44,12 +44,12 @@ Canvas cutIn(const Path& folder, const Person& hero) {
     return banner;
 }
 
-/// In the order of the pictures, each of which lies over those before it. They keep clear of the menu in the middle.
+/// In the order of the pictures. The faces stay clear of the logo and of the menu, which fills y 315 to 485.
 constexpr Appearance titleFigures[]{
-    {&sota, "smile", {62, 262}, 0.42, true},     {&kakeru, "smile", {738, 262}, 0.42},
-    {&yona, "smile", {172, 312}, 0.42, true},    {&kanae, "smile", {636, 318}, 0.42},
-    {&kokone, "special", {66, 432}, 0.44, true}, {&ren, "smile", {740, 436}, 0.44},
-    {&yoriko, "smile", {176, 484}, 0.44, true},  {&yuki, "smile", {636, 474}, 0.44},
+    {&sota, "smile", {160, 226}, 0.42, true},     {&kakeru, "smile", {62, 236}, 0.42, true},
+    {&yona, "smile", {652, 236}, 0.42},           {&kanae, "smile", {750, 246}, 0.42},
+    {&kokone, "special", {345, 534}, 0.36, true}, {&ren, "smile", {455, 536}, 0.36},
+    {&yoriko, "smile", {235, 534}, 0.36, true},   {&yuki, "smile", {570, 532}, 0.36},
 };
 
 /// A bust in moonlight that melts away below.
@@ -59,7 +59,7 @@ Canvas titleFigure(const Path& folder, const Appearance& appearance) {
     tint(overlay, rgb(0x3A3487, 0.16));
     overlay.glow(appearance.person->aura.withAlpha(0.8), 4);
     overlay.blend(CAIRO_OPERATOR_DEST_IN)
-        .paint(Paint::linear(appearance.at + Point{0, 115}, appearance.at + Point{0, 175}, {{0, black}, {1, clear}}));
+        .paint(Paint::linear(appearance.at + Point{0, 70}, appearance.at + Point{0, 115}, {{0, black}, {1, clear}}));
     return overlay;
 }
 
