@@ -249,8 +249,8 @@ int terrainOf(char sign) {
 int variantOf(int clearCount, int halfDay, std::int64_t playId) {
     if (clearCount < 1) return 0;
     const int parity = static_cast<int>(playId & 1);
-    if (halfDay == 12 || halfDay == 16) return 1 + parity;
-    if (halfDay == 14 || halfDay == 18) return 2 - parity;
+    if (halfDay == halfDayOfNight(6) || halfDay == halfDayOfNight(8)) return 1 + parity;
+    if (halfDay == halfDayOfNight(7) || halfDay == halfDayOfNight(9)) return 2 - parity;
     return 0;
 }
 

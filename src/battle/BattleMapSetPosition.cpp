@@ -62,7 +62,7 @@ void BattleMapSetPosition::deleteShow() {
 void BattleMapSetPosition::InitTransitionFinish() {
     setMapCharaInit();
     for (Character* unit : currentBoard().everyone()) field_->addFigure(*unit);
-    field_->light(cellsOf(pBattleInfo->deployZone), {32, 64, 255});
+    field_->light(cellsOf(pBattleInfo->deployZone), cellLight::deployment);
     Util::deleteLoadingImage();
 }
 

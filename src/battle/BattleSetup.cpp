@@ -13,8 +13,7 @@ using namespace MonsterId;
 
 namespace {
 
-constexpr int specialEncounterHalfDay = 16;
-constexpr int lastHalfDay = 20;
+constexpr int lastHalfDay = halfDayOfNight(10);
 
 /// A night's battle against one kind of monster.
 struct Swarm {
@@ -31,7 +30,7 @@ constexpr Swarm swarms[] = {
 };
 constexpr int largeParty = 6;
 
-constexpr int scogonHalfDay = 10;
+constexpr int scogonHalfDay = halfDayOfNight(5);
 constexpr int scogonEscort[] = {Neckless, Snake, Yadokari, Yeti};
 
 struct FinalBattle {
@@ -104,6 +103,7 @@ void addFreeRoster(GameEnv_t& env, Area area, int joined) {
     if (const auto* haunt = std::ranges::find(haunts, area, &Haunt::area); haunt != std::end(haunts)) {
         addEnemies(haunt->monster, 3);
     }
+    // One more stray for the fifth, the sixth and the eighth hero.
     const int count = (joined > 4) + (joined > 5) + (joined > 7) + Util::rand() % 2;
     for (int i = 0; i < count; ++i) Util::AddEnemyCharacter(strays[Util::rand() % std::ssize(strays)]);
 }

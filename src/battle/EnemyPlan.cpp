@@ -47,16 +47,18 @@ Options surveyMoves(const Board& board, const Character& enemy, const Units& her
 
 bool losesHeart(const Character& enemy) {
     const int chance = std::clamp((30 - percent(enemy.Hp, enemy.HpMax)) * 2, 0, 50);
-    return enemy.bossRank == BossRank::Ordinary && Util::rand() % 100 < chance;
+    return enemy.bossRank == BossRank::Ordinary && Util::chance(chance);
 }
 
 EnemyPlan chooseAttack(const Options& options) {
     const auto hpLeft = [](const EnemyPlan& attack) { return percent(attack.target->Hp, attack.target->HpMax); };
     const auto spLeft = [](const EnemyPlan& attack) { return percent(attack.target->Sp, attack.target->SpMax); };
+    constexpr int tenthsForLeastHp = 5;
+    constexpr int tenthsForLeastSp = 3;
     const int draw = Util::rand() % 10;
     if (options.taunter) return *std::ranges::find(options.attacks, options.taunter, &EnemyPlan::target);
-    if (draw < 5) return std::ranges::min(options.attacks, {}, hpLeft);
-    if (draw < 8) return std::ranges::min(options.attacks, {}, spLeft);
+    if (draw < tenthsForLeastHp) return std::ranges::min(options.attacks, {}, hpLeft);
+    if (draw < tenthsForLeastHp + tenthsForLeastSp) return std::ranges::min(options.attacks, {}, spLeft);
     return options.attacks[Util::rand() % std::ssize(options.attacks)];
 }
 
@@ -68,7 +70,8 @@ std::optional<EnemyPlan> planEnemyAction(const Board& board, const Character& en
     if (heroes.empty() || enemy.mapStatus == MapStatus::Stunned) return std::nullopt;
 
     const Options options = surveyMoves(board, enemy, heroes);
-    const bool flees = losesHeart(enemy) && living(board.enemies).size() > 2;
+    constexpr std::size_t lastStand = 2;  // So few monsters no longer run.
+    const bool flees = losesHeart(enemy) && living(board.enemies).size() > lastStand;
     if (options.attacks.empty()) return enemy.aiType == AiType::Holding ? std::nullopt : options.approach;
     return flees ? options.retreat : chooseAttack(options);
 }

@@ -58,7 +58,7 @@ void FieldView::addTiles() {
             const Vec2 center = centerOf({x, y});
             if (isFloor(pBattleInfo->mapGrid, {x, y})) {
                 Util::addPicture(*ground_, "Image/map_tip.png", center, FloorTileOrder);
-                lights_[x][y] = Util::addPicture(*ground_, "Image/filter.png", center, RangeTileOrder);
+                lights_[x][y] = Util::addPicture(*ground_, filterPicture, center, RangeTileOrder);
                 lights_[x][y]->setScale(lightScale);
             } else if (BattleMapGenerate::isObstacle(pBattleInfo->mapGrid[x][y])) {
                 Util::addPicture(*ground_, "Image/Field/disable.png", center, FloorTileOrder);

@@ -26,6 +26,16 @@ enum FieldOrder {
 /// The tint of whatever cannot be used now.
 inline constexpr engine::Color greyedOut{128, 128, 128};
 
+/// What a lit cell is for.
+namespace cellLight {
+inline constexpr engine::Color deployment{32, 64, 255};
+inline constexpr engine::Color move{64, 24, 160};
+inline constexpr engine::Color secondMove{64, 128, 192};
+inline constexpr engine::Color attackAfterMove{160, 24, 64};
+inline constexpr engine::Color attack{128, 0, 64};
+inline constexpr engine::Color skill{128, 255, 64};
+}  // namespace cellLight
+
 /// A throbbing frame on one cell. It starts hidden.
 class CellCursor : public engine::Sprite {
 public:

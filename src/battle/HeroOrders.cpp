@@ -86,7 +86,7 @@ void HeroOrders::select(Character& hero, int range) {
 void HeroOrders::offerSecondMove() {
     stage_.battlePhase = ChoosingSecondMove;
     select(*stage_.afterBattleUnit, reMoveRange_);
-    stage_.field.light(moves_.cells(currentBoard()), {64, 128, 192});
+    stage_.field.light(moves_.cells(currentBoard()), cellLight::secondMove);
 }
 
 void HeroOrders::walkTo(Cell cell) {

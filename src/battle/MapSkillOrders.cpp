@@ -60,7 +60,7 @@ void MapSkillOrders::MapSkillSelect(Vec2 point) {
 
 void MapSkillOrders::showAim() {
     stage_.clearMarks();
-    stage_.field.light(currentBoard().floorAround(aim_->caster().tacticsPos, aim_->reach()), {128, 255, 64});
+    stage_.field.light(currentBoard().floorAround(aim_->caster().tacticsPos, aim_->reach()), cellLight::skill);
     stage_.root->child<SkillPrompt>(SkillPromptTag)->follow(*aim_);
     if (const auto cell = aim_->destination()) {
         stage_.status.hide();

@@ -53,14 +53,14 @@ bool MapStage::betweenActions() const {
 void MapStage::showRanges(const Character& unit) {
     const Board board = currentBoard();
     field.clearLights();
-    field.light(MoveSearch::search_move_atk(board, unit).cells(board), {160, 24, 64});
-    field.light(MoveSearch::search_move(board, unit, unit.getMoveRange()).cells(board), {64, 24, 160});
+    field.light(MoveSearch::search_move_atk(board, unit).cells(board), cellLight::attackAfterMove);
+    field.light(MoveSearch::search_move(board, unit, unit.getMoveRange()).cells(board), cellLight::move);
 }
 
 void MapStage::DispAttackRange(const Character& unit) {
     std::vector<Cell> cells = currentBoard().floorAround(unit.tacticsPos, Character::getAttackRange());
     std::erase(cells, unit.tacticsPos);
-    field.light(cells, {128, 0, 64});
+    field.light(cells, cellLight::attack);
 }
 
 void MapStage::clearMarks() {

@@ -49,6 +49,14 @@ enum class Area { Home, School, Park, ShoppingStreet, Station, Library, Forest, 
 inline constexpr int areaCount = 9;
 
 enum class World { Night = 0, Day = 1 };
+
+/// The half days are counted from 1, the first day's daylight, so a chapter's night has twice its number.
+constexpr int halfDayOfNight(int chapter) {
+    return 2 * chapter;
+}
+/// The night on which the forest's special encounter can happen.
+inline constexpr int specialEncounterHalfDay = halfDayOfNight(8);
+
 enum class StorySituation { FreeAction = 0, FreeTimeOver = 1, Scenario = 3 };
 enum class EncounterRequest { None, Ordinary, Special };
 

@@ -5,10 +5,9 @@
 using namespace engine;
 
 Node& addFilter(Node& parent, Vec2 position, Size size, int tag, Color color, int opacity) {
-    constexpr float pictureSide = 10;
-    Node& filter = addCover(parent, "Image/filter.png", tag, opacity);
+    Node& filter = addCover(parent, filterPicture, tag, opacity);
     filter.setPosition(position);
-    filter.setScale(size.width / pictureSide, size.height / pictureSide);
+    filter.setScale(size.width / filterPictureSide, size.height / filterPictureSide);
     filter.setColor(color);
     return filter;
 }

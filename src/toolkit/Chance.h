@@ -15,6 +15,10 @@ namespace Util {
 
 /// Uniform over 0 to 2147483647.
 int rand();
+/// True `percent` times in a hundred. It always makes one draw.
+inline bool chance(int percent) {
+    return rand() % 100 < percent;
+}
 /// Picks a lot in proportion to its weight, drawing once for each lot it considers. Null when there is no weight.
 const Lot* LotArray(std::span<const Lot> lots);
 

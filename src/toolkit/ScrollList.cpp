@@ -6,6 +6,7 @@
 #include "toolkit/Labels.h"
 #include "toolkit/Screen.h"
 #include "toolkit/ScrollBarView.h"
+#include "toolkit/Sprites.h"
 #include "toolkit/TutorialWindow.h"
 
 using namespace engine;
@@ -21,9 +22,8 @@ constexpr Color barColor{32, 64, 192};
 }  // namespace
 
 std::shared_ptr<Sprite> makeSelectionBar(Size size, Color color) {
-    constexpr float pictureSide = 10;
-    auto bar = std::make_shared<Sprite>(frameOf("Image/filter.png"));
-    bar->setScale(size.width / pictureSide, size.height / pictureSide);
+    auto bar = std::make_shared<Sprite>(frameOf(filterPicture));
+    bar->setScale(size.width / filterPictureSide, size.height / filterPictureSide);
     bar->setColor(color);
     bar->setOpacity(0);
     bar->run(repeatForever(sequence(sineInOut(fadeTo(0.5f, 128)), sineInOut(fadeOut(0.5f)))));

@@ -11,6 +11,9 @@
 
 /// Black, and of the layout's size: for dimming and fading.
 inline constexpr std::string_view blackPicture = "BG/0.jpg";
+/// A small square that is tinted and stretched into bars and veils.
+inline constexpr std::string_view filterPicture = "Image/filter.png";
+inline constexpr float filterPictureSide = 10;
 inline constexpr std::string_view dogPicture = "Item/dog.png";
 
 namespace Util {

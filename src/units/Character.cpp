@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr float figureScale = 1.3f;
+constexpr int mapSheetColumns = 3;
+constexpr int battleSheetColumns = 4;
 constexpr int firstMapSkill = 130;
 constexpr int lifeAbsorbSkill = 78;
 
@@ -107,7 +109,7 @@ std::shared_ptr<Sprite> Character::getMapAnimetion() {
 }
 
 void Character::setMapAnimetion(Sprite* sprite, int frame) const {
-    if (sprite) showCell(*sprite, mapFrameSize, frame % 3, static_cast<int>(mapDirection));
+    if (sprite) showCell(*sprite, mapFrameSize, frame % mapSheetColumns, static_cast<int>(mapDirection));
 }
 
 void Character::runMapAnimetion() {
@@ -115,7 +117,7 @@ void Character::runMapAnimetion() {
     mapAnimTimer_ += pGameEnv->frameDelta;
     if (mapAnimTimer_ <= 0.2f) return;
     mapAnimTimer_ = 0;
-    mapStep_ = (mapStep_ + 1) % 4;
+    mapStep_ = (mapStep_ + 1) % static_cast<int>(std::size(columns));
     setMapAnimetion(mapSprite.get(), columns[mapStep_]);
 }
 
@@ -145,7 +147,7 @@ std::shared_ptr<Sprite> Character::getAnimetion() {
 }
 
 void Character::showBattleCell(int frame) {
-    showCell(*battleSprite, battleFrameSize, frame % 4, frame / 4);
+    showCell(*battleSprite, battleFrameSize, frame % battleSheetColumns, frame / battleSheetColumns);
     // A hero's skill may have mirrored the figure on purpose.
     if (side == Side::Enemy) battleSprite->setFlippedX(true);
 }
@@ -180,8 +182,9 @@ bool Character::runAnimetion() {
     motionState = BATTLESTATE_e::Attacking;
     if (!advanceAttackFrame()) return false;
 
+    constexpr int rushFrame = 2;
     if (animFrame == hitFrame) startAttackEffect();
-    if (animFrame == 2 && rushAttack) rush();
+    if (animFrame == rushFrame && rushAttack) rush();
     if (animFrame == hitFrame + (effectEndFrame - hitFrame) / 2) PlayAttackSE(attackEffectId);
     if (animFrame < attackFrames) {
         showBattleCell(rushAttack ? 1 : animFrame);

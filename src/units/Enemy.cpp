@@ -206,8 +206,7 @@ bool Enemy::exe_SHOOTINGSTAR() {
 
 bool Enemy::exe_RINNE() {
     enum { Darkening, Turning, Finishing };
-    constexpr int fatal = 999999;
-    if (starting()) skillDamage = Util::rand() % 100 < 80 ? fatal : opponent().Hp - 1;
+    if (starting()) skillDamage = Util::chance(80) ? fatalDamage : opponent().Hp - 1;
     if (!runClock()) return false;
     if (in(Darkening)) {
         setAnimetion(0);

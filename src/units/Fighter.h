@@ -17,6 +17,9 @@ protected:
     float stepClock = 0;      ///< For whichever phase wants it.
     float windDownClock = 0;  ///< Runs after the last hit.
 
+    /// The damage of an instant kill.
+    static constexpr int fatalDamage = 999999;
+
     static float dt();
     Character& opponent() const;
     engine::Vec2 opponentHome() const { return side == Side::Player ? enemyHome : playerHome; }

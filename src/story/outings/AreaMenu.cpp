@@ -81,8 +81,7 @@ std::vector<Lot> candidatesOf(int areaScriptId) {
 
 /// The forest, in the last half hour of encounters on the eighth night.
 bool isSpecialEncounterDue() {
-    constexpr int eighthNight = 16;
-    return pGameEnv->areaId == Area::Forest && pGameEnv->halfDayCount == eighthNight &&
+    return pGameEnv->areaId == Area::Forest && pGameEnv->halfDayCount == specialEncounterHalfDay &&
            Util::getWorldTimeHour() == lastEncounterHour && Util::getWorldTimeMinute() >= 30;
 }
 

@@ -6,7 +6,6 @@
 
 namespace StoryId {
 
-inline constexpr int chapterCount = 10;
 /// Before this chapter the days and nights have no free time.
 inline constexpr int firstFreeChapter = 3;
 

@@ -109,8 +109,11 @@ float decimal(std::string_view value) {
 
 std::string text(std::string_view value) {
     constexpr std::string_view lineBreak = "\\n";
-    std::string result(value);
-    for (std::size_t at = 0; (at = result.find(lineBreak, at)) != npos;) result.replace(at, lineBreak.size(), "\n");
+    std::string result;
+    for (std::size_t at; (at = value.find(lineBreak)) != npos; value.remove_prefix(at + lineBreak.size())) {
+        result.append(value.substr(0, at)).push_back('\n');
+    }
+    result.append(value);
     return result;
 }
 

@@ -181,7 +181,6 @@ bool Ren::exe_LIFEABSORB() {
 
 bool Ren::exe_DEADEND() {
     enum { Sheathing = 2, Finishing };
-    constexpr int fatal = 999999;
     const auto darken = [this] {
         setAnimetion(10);
         shout("散れ…!!");
@@ -195,14 +194,14 @@ bool Ren::exe_DEADEND() {
     };
     if (starting()) {
         skillDamage = computedAmount();
-        if (opponent().bossRank == BossRank::Ordinary && Util::rand() % 100 < 25) skillDamage = fatal;
+        if (opponent().bossRank == BossRank::Ordinary && Util::chance(25)) skillDamage = fatalDamage;
         CutInCreate();
     }
     if (!spell(runClock(), darken, 1.5f, cut)) return false;
     if (in(Sheathing) && after(0.3f)) {
         hitActive = true;
-        playSound(skillDamage == fatal ? sound::counter : sound::finish2);
-        createDamageSprite(skillDamage, enemyHome, DamageNumberTag, /*guardCheck=*/skillDamage != fatal,
+        playSound(skillDamage == fatalDamage ? sound::counter : sound::finish2);
+        createDamageSprite(skillDamage, enemyHome, DamageNumberTag, /*guardCheck=*/skillDamage != fatalDamage,
                            NumberKind::Damage);
         ExecuteSkillDamage(runningSkill, skillDamage);
         nextPhase();
