@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "state/Heroes.h"
@@ -30,10 +29,9 @@ bool storyGoesOn(const Units& enemies, const BattleState& state) {
 }  // namespace
 
 Verdict judgeBattle(const Board& board, const BattleState& state) {
-    for (const Character* hero : board.party | std::views::reverse) {
-        const bool fellAgain = hero->incapacitatedOnce && !hero->getAlive();
-        if (fellAgain && state.area == Area::School) return {Verdict::FinalFall, deathStoryOf(*hero)};
-    }
+    const auto fellAgain = [](const Character* hero) { return hero->incapacitatedOnce && !hero->getAlive(); };
+    const auto fallen = std::find_if(board.party.rbegin(), board.party.rend(), fellAgain);
+    if (fallen != board.party.rend() && state.area == Area::School) return {Verdict::FinalFall, deathStoryOf(**fallen)};
     if (living(board.party).empty()) return {Verdict::WipedOut};
     const Units enemies = living(board.enemies);
     if (enemies.empty()) return {Verdict::Won};

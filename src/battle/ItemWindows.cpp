@@ -17,13 +17,12 @@ namespace {
 enum Tag { Frame, Window, Content, Highlight, CloseButton };
 
 constexpr Rect listView{160, 210, 480, 380};
-constexpr std::string_view closePicture = "Image/UI/close_button.png";
 
 }  // namespace
 
 ItemWindow::ItemWindow(bool usable) {
     Util::DrawBox(*this, listView.x, listView.y, listView.width, listView.height, Frame);
-    Util::SetCreateSprite(*this, "Image/window.png", {400, 130}, Window, 0.85f);
+    Util::SetCreateSprite(*this, windowPicture, {400, 130}, Window, 0.85f);
     description_ = Util::SetCreateFontLT(*this, "", {180, 145}, Content, 0.75f);
     closeButton_ = Util::addPicture(*this, closePicture, {640, 576}, CloseButton);
     if (!usable)

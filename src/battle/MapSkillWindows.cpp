@@ -23,9 +23,9 @@ constexpr int leapSkill = 144;
 
 MapSkillList::MapSkillList(const Character& caster) {
     Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, 96);
-    Util::SetCreateSprite(*this, "Image/window.png", {400, 100}, Window, 0.85f);
+    Util::SetCreateSprite(*this, windowPicture, {400, 100}, Window, 0.85f);
     Util::DrawBox(*this, 200, 240, 400, 110, Window);
-    closeButton_ = Util::addPicture(*this, "Image/UI/close_button.png", {600, 360}, Control);
+    closeButton_ = Util::addPicture(*this, closePicture, {600, 360}, Control);
 
     for (int slot = 0; slot < listedSlots; ++slot) {
         const MapSkill* skill = findMapSkill(caster.mapSkillIds[slot]);

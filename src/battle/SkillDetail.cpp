@@ -47,7 +47,7 @@ void SkillDetail::DispCharaSkillDescription(int skillId) {
     constexpr int wrapWidth = 560;
     hideDescription();
     Node& description = *Util::addAt(*this, std::make_shared<Node>(), {355, 420}, Description);
-    if (Sprite* window = Util::SetCreateSpriteLT(description, "Image/window.png", {}, Frame)) {
+    if (Sprite* window = Util::SetCreateSpriteLT(description, windowPicture, {}, Frame)) {
         window->setScale(0.58f, 0.8f);
     }
     Util::SetCreateFontLT(description, fmt::format("【{}】", SkillData::getSkillName(skillId)), {15, -15}, Text, 0.75f,

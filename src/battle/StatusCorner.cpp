@@ -24,7 +24,8 @@ void StatusCorner::hide() {
 }
 
 bool StatusCorner::touchBegan(Vec2 scenePoint) {
-    if (button_ && button_->covers(scenePoint)) {
+    if (!button_) return false;
+    if (button_->covers(scenePoint)) {
         DispCharaSKillDetail(!list_);
     } else if (!list_) {
         return false;

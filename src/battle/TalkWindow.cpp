@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/UnitCards.h"
+#include "catalog/Rows.h"
 #include "sound/SoundManager.h"
 #include "state/Ids.h"
 #include "toolkit/Labels.h"
@@ -45,14 +46,14 @@ constexpr TalkWindow::sBattleTalkData greetings[] = {
 }  // namespace
 
 std::shared_ptr<TalkWindow> TalkWindow::createTalkWindow(Character& speaker) {
-    const auto rows = std::ranges::equal_range(greetings, speaker.characterId, {}, &sBattleTalkData::speaker);
+    const auto rows = rowsWith(greetings, &sBattleTalkData::speaker, speaker.characterId);
     return rows.empty() ? nullptr : std::make_shared<TalkWindow>(speaker, rows);
 }
 
 TalkWindow::TalkWindow(Character& speaker, std::span<const sBattleTalkData> rows)
     : speaker_(speaker), rowsLeft_(rows), text_(Util::SetCreateFontLT(*this, "", {180, 140}, Text, 1, white, 600)) {
     Util::SetCreateSpriteLT(*this, "BG/0.png", {0, LayoutSize.height}, Dimmer, 1, 128);
-    Util::SetCreateSpriteLB(*this, "Image/window.png", {24, 0}, Window);
+    Util::SetCreateSpriteLB(*this, windowPicture, {24, 0}, Window);
     Util::DrawBox(*this, portraitBox.x, portraitBox.y, portraitBox.width, portraitBox.height, Frame, 2);
     ControlTalk();
 }

@@ -14,6 +14,7 @@ int getEffectQty(int id) {
 std::vector<SpriteFrame> framesOf(int id) {
     const Strip& strip = rowWithId(strips, id);
     std::vector<SpriteFrame> frames;
+    frames.reserve(strip.frames);
     for (int i = 0; i < strip.frames; ++i) {
         frames.push_back(frameOf(sheetOf(id), {strip.left + strip.width * i, strip.top, strip.width, strip.height}));
     }

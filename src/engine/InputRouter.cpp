@@ -1,7 +1,6 @@
 #include "engine/InputRouter.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -9,7 +8,8 @@ namespace {
 
 void collectTopmostFirst(Node& node, std::vector<Node*>& nodes) {
     if (!node.visible()) return;
-    for (const auto& child : node.children() | std::views::reverse) collectTopmostFirst(*child, nodes);
+    const auto children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) collectTopmostFirst(**child, nodes);
     nodes.push_back(&node);
 }
 

@@ -33,7 +33,7 @@ private:
         return take(std::in_range<std::int32_t>(value) ? Value(static_cast<std::int32_t>(value)) : Value());
     }
 
-    bool take(Value value) {
+    bool take(Value&& value) {
         if (depth_ == 1) object.members_.try_emplace(std::move(name_), std::move(value));
         return depth_ > 0;
     }

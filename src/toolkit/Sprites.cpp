@@ -80,6 +80,12 @@ std::vector<SpriteFrame> sheetCells(std::string_view path, Size cell, int perRow
     return frames;
 }
 
+void addEndMark(Node& parent, Vec2 position, int tag) {
+    if (Sprite* mark = SetCreateSprite(parent, "Image/end_mark.png", position, tag)) {
+        mark->run(repeatForever(exponentialInOut(jumpBy(2, {}, 4, 2))));
+    }
+}
+
 std::shared_ptr<Sprite> makeDog() {
     const auto poses = sheetCells(dogPicture, {96, 96}, 5, 0, 22);
     if (poses[0].texture) poses[0].texture->filter = Filter::Nearest;

@@ -14,6 +14,8 @@ inline constexpr std::string_view blackPicture = "BG/0.jpg";
 /// A small square that is tinted and stretched into bars and veils.
 inline constexpr std::string_view filterPicture = "Image/filter.png";
 inline constexpr float filterPictureSide = 10;
+inline constexpr std::string_view windowPicture = "Image/window.png";
+inline constexpr std::string_view closePicture = "Image/UI/close_button.png";
 inline constexpr std::string_view dogPicture = "Item/dog.png";
 
 namespace Util {
@@ -45,6 +47,9 @@ void attachMakerEffect(engine::Node* sprite, std::string_view path, float speed,
 
 /// `count` cells of a sheet from number `first` on, read in rows from the top left.
 std::vector<engine::SpriteFrame> sheetCells(std::string_view path, engine::Size cell, int perRow, int first, int count);
+
+/// The bobbing mark that says a text is complete and waits for a tap.
+void addEndMark(engine::Node& parent, engine::Vec2 position, int tag);
 
 /// The talking dog, looping through its poses.
 std::shared_ptr<engine::Sprite> makeDog();

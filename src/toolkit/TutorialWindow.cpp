@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "catalog/Rows.h"
 #include "engine/Action.h"
 #include "state/GameEnv.h"
 #include "toolkit/Labels.h"
@@ -91,7 +92,7 @@ constexpr Page allPages[] = {
 
 class TutorialWindow : public Node {
 public:
-    explicit TutorialWindow(Tutorial kind) : pages_(std::ranges::equal_range(allPages, kind, {}, &Page::kind)) {
+    explicit TutorialWindow(Tutorial kind) : pages_(rowsWith(allPages, &Page::kind, kind)) {
         Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, 128);
         window_ =
             Util::addAt(*this, std::make_shared<Sprite>(frameOf("Image/message_window.png")), layoutCenter, Window);

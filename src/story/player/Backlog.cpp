@@ -29,7 +29,7 @@ Backlog::Backlog(const StoryData& script, int lastLine) {
     constexpr float headroom = 20;
     constexpr Size window{580, 600};
     Util::DrawBox(*this, 100, 0, 600, 600, Frame);
-    Util::SetCreateSprite(*this, "Image/UI/close_button.png", {700, 570}, CloseButton);
+    Util::SetCreateSprite(*this, closePicture, {700, 570}, CloseButton);
 
     const auto text = std::make_shared<Label>(mainFont, transcript(script, lastLine));
     text->setWrapWidth(LayoutSize.width);

@@ -5,12 +5,13 @@
 #include "story/Filters.h"
 #include "story/player/StoryTags.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
 
 using namespace engine;
 
 namespace {
 
-enum Tag { Button, Caption, Remark };
+enum Tag { Plate, Caption, Remark };
 
 constexpr Color gray{128, 128, 128};
 
@@ -68,7 +69,7 @@ const Choice* ChoiceMenu::choiceAt(Vec2 scenePoint) const {
 }
 
 Node& ChoiceMenu::addButton(Choice choice, Vec2 position, float scale, float textScale) {
-    Node& button = addCover(group_, "Image/window.png", Button, opaque);
+    Node& button = addCover(group_, windowPicture, Plate, opaque);
     button.setPosition(position);
     button.setScale(scale);
     Util::SetCreateFont(button, choice.label, button.contentSize().center(), Caption, textScale);

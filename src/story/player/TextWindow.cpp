@@ -80,7 +80,5 @@ void TextWindow::type(float secondsPerCharacter) {
 void TextWindow::EndText() {
     textLabel_.setText(lineText_);
     lineComplete_ = true;
-    if (Node* mark = Util::SetCreateSprite(talkLayer_, "Image/end_mark.png", {740, 60}, TalkTag::EndMark)) {
-        mark->run(repeatForever(exponentialInOut(jumpBy(2, {}, 4, 2))));
-    }
+    Util::addEndMark(talkLayer_, {740, 60}, TalkTag::EndMark);
 }

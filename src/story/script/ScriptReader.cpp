@@ -155,7 +155,6 @@ const FileReader::Tag FileReader::recordTags[] = {
     {"$END:", &FileReader::endRecord},
 };
 
-using enum ScriptBlocks::Kind;
 using namespace BlockConditions;
 
 /// These act inside skipped blocks too.
@@ -168,27 +167,27 @@ const FileReader::Tag FileReader::controlTags[] = {
     {"$SELECT3_END:", &FileReader::closeBranch},
     {"$SELECT4_START:", &FileReader::openBranch<4>},
     {"$SELECT4_END:", &FileReader::closeBranch},
-    {"$EXISTCHARA_END:", &FileReader::close<ExistChara>},
-    {"$EXISTCHARA:", &FileReader::open<ExistChara, allJoined>},
-    {"$NONECHARA_END:", &FileReader::close<NoneChara>},
-    {"$NONECHARA:", &FileReader::open<NoneChara, noneJoined>},
-    {"$EXISTFLAG_END:", &FileReader::close<ExistFlag>},
-    {"$EXISTFLAG_OR:", &FileReader::open<ExistFlag, anyFlagSet>},
-    {"$EXISTFLAG:", &FileReader::open<ExistFlag, flagSet>},
-    {"$NONEFLAG_END:", &FileReader::close<NoneFlag>},
-    {"$NONEFLAG_OR:", &FileReader::open<NoneFlag, anyFlagClear>},
-    {"$NONEFLAG:", &FileReader::open<NoneFlag, flagClear>},
-    {"$EXISTCHARACTERS_END:", &FileReader::close<ExistCharacters>},
-    {"$EXISTCHARACTERS:", &FileReader::open<ExistCharacters, anyJoined>},
-    {"$NONECHARACTERS_END:", &FileReader::close<NoneCharacters>},
-    {"$NONECHARACTERS:", &FileReader::open<NoneCharacters, anyMissing>},
-    {"$CLEARCOUNT_END:", &FileReader::close<ClearCount>},
-    {"$CLEARCOUNT:", &FileReader::open<ClearCount, clearedOften>},
+    {"$EXISTCHARA_END:", &FileReader::close<ScriptBlocks::ExistChara>},
+    {"$EXISTCHARA:", &FileReader::open<ScriptBlocks::ExistChara, allJoined>},
+    {"$NONECHARA_END:", &FileReader::close<ScriptBlocks::NoneChara>},
+    {"$NONECHARA:", &FileReader::open<ScriptBlocks::NoneChara, noneJoined>},
+    {"$EXISTFLAG_END:", &FileReader::close<ScriptBlocks::ExistFlag>},
+    {"$EXISTFLAG_OR:", &FileReader::open<ScriptBlocks::ExistFlag, anyFlagSet>},
+    {"$EXISTFLAG:", &FileReader::open<ScriptBlocks::ExistFlag, flagSet>},
+    {"$NONEFLAG_END:", &FileReader::close<ScriptBlocks::NoneFlag>},
+    {"$NONEFLAG_OR:", &FileReader::open<ScriptBlocks::NoneFlag, anyFlagClear>},
+    {"$NONEFLAG:", &FileReader::open<ScriptBlocks::NoneFlag, flagClear>},
+    {"$EXISTCHARACTERS_END:", &FileReader::close<ScriptBlocks::ExistCharacters>},
+    {"$EXISTCHARACTERS:", &FileReader::open<ScriptBlocks::ExistCharacters, anyJoined>},
+    {"$NONECHARACTERS_END:", &FileReader::close<ScriptBlocks::NoneCharacters>},
+    {"$NONECHARACTERS:", &FileReader::open<ScriptBlocks::NoneCharacters, anyMissing>},
+    {"$CLEARCOUNT_END:", &FileReader::close<ScriptBlocks::ClearCount>},
+    {"$CLEARCOUNT:", &FileReader::open<ScriptBlocks::ClearCount, clearedOften>},
     {"$ID:", &FileReader::integer<&sTalkData::textId>},
     {"$REFLASH:", &FileReader::reflash},
     {"$INIT_FLAG:", &FileReader::initFlags},
-    {"$ALREADY_JOIN_MEMBER_END:", &FileReader::close<AlreadyJoinMember>},
-    {"$ALREADY_JOIN_MEMBER:", &FileReader::open<AlreadyJoinMember, lateCompanionSettled>},
+    {"$ALREADY_JOIN_MEMBER_END:", &FileReader::close<ScriptBlocks::AlreadyJoinMember>},
+    {"$ALREADY_JOIN_MEMBER:", &FileReader::open<ScriptBlocks::AlreadyJoinMember, lateCompanionSettled>},
 };
 
 int FileReader::read() {

@@ -6,6 +6,7 @@
 
 namespace StoryId {
 
+inline constexpr int chapterCount = 10;
 /// Before this chapter the days and nights have no free time.
 inline constexpr int firstFreeChapter = 3;
 

@@ -62,7 +62,7 @@ void GameStoryMap::addMenu() {
         {"Image/UI/menu_status", SceneId::Status},
     };
     for (const auto& [picture, screen] : buttons) {
-        menu_.add(Util::makeButton(picture, [screen] {
+        menu_.add(Util::makeButton(picture, [screen = screen] {
             playSound(sound::select);
             requestScene(screen);
         }));
@@ -96,7 +96,7 @@ void GameStoryMap::setMapHourEffect() {
 void GameStoryMap::announceCurfew() {
     moveState_ = MapMoveState::TimeOver;
     pGameEnv->storySituation = StorySituation::FreeTimeOver;
-    Util::SetCreateSprite(map_, "Image/window.png", {400, 80}, TownTag::CurfewWindow);
+    Util::SetCreateSprite(map_, windowPicture, {400, 80}, TownTag::CurfewWindow);
     Util::SetCreateFontLT(map_,
                           pGameEnv->whichWorld == World::Day ? "今日はもう遅い｡家へ戻ろう。"
                                                              : "そろそろ夜が明けるな。\n安全な場所で待機しよう。",

@@ -13,6 +13,7 @@ constexpr int cellSide = 32;
 constexpr int framesPerRow = 3;
 constexpr float secondsPerFrame = 0.25f;
 constexpr float strideLength = 20;
+constexpr float hopHeight = 5;
 
 }  // namespace
 
@@ -34,6 +35,7 @@ void TownFigure::walkTo(Vec2 destination, std::function<void()> onArrival) {
         walkRow_ = way.y > 0 ? Up : Down;
     }
     stopAllActions();
-    run(sequence(jumpTo(way.length() / walkingSpeed, destination, 5, static_cast<int>(way.length() / strideLength)),
+    const auto strides = static_cast<int>(way.length() / strideLength);
+    run(sequence(jumpTo(way.length() / walkingSpeed, destination, hopHeight, strides),
                  call([this] { walkRow_ = Down; }), call(std::move(onArrival))));
 }

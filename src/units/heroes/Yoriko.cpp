@@ -289,6 +289,19 @@ bool Yoriko::vialsLand() {
     return true;
 }
 
+bool Yoriko::shootFire(bool enemyInPlace) {
+    if (showPose(ticks(0.1f), {1, 2, 3, 4, 5, 6}, 5)) {
+        shout("これで終わりよ!!");
+        showEffect(fx::fireball, battlePos + Vec2{48, -40}, 0.1f, Looping).setScale(0.6f);
+        playSound(sound::chord);
+    }
+    if (stepClock <= 2.5f || !enemyInPlace) return false;
+    setAnimetion(8);
+    showStreak(192, {255, 128, 0}, 0.03f, 8);
+    playSound(sound::toss);
+    return true;
+}
+
 bool Yoriko::exe_CLEAN() {
     enum { Vanishing, Throwing, VialsFlying, Falling, Kicking, Retreating, Aiming, ArrowFlying, Exploding, Finishing };
     constexpr float inTheFumes = 780;
@@ -329,16 +342,7 @@ bool Yoriko::exe_CLEAN() {
         nextPhase();
         break;
     case Aiming:
-        if (showPose(ticks(0.1f), {1, 2, 3, 4, 5, 6}, 5)) {
-            shout("これで終わりよ!!");
-            showEffect(fx::fireball, battlePos + Vec2{48, -40}, 0.1f, Looping).setScale(0.6f);
-            playSound(sound::chord);
-        }
-        if (stepClock <= 2.5f || enemy.x < inTheFumes) break;
-        setAnimetion(8);
-        showStreak(192, {255, 128, 0}, 0.03f, 8);
-        playSound(sound::toss);
-        nextPhase();
+        if (shootFire(enemy.x >= inTheFumes)) nextPhase();
         break;
     case ArrowFlying:
         if (!after(0.1f)) break;

@@ -36,4 +36,6 @@ private:
     bool kickTwice();
     void throwVials();
     bool vialsLand();
+    /// Aims a burning arrow, and holds it at least until the enemy is in place. True in the frame it is shot.
+    bool shootFire(bool enemyInPlace);
 };

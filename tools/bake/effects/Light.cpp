@@ -80,9 +80,9 @@ void mirrorShield(const Frame& f) {
         for (int column = -3; column <= 3; ++column) {
             for (int row = -3; row <= 3; ++row) {
                 const Point at{column * 9.0, row * 19.0 + (column % 2 == 0 ? 0 : 9.5)};
-                std::vector<Point> corners;
+                std::vector<Point> corners(6);
                 for (int corner = 0; corner < 6; ++corner)
-                    corners.push_back(center + at + orbit({}, {6, 11}, 0, 2 * pi)(corner / 6.0));
+                    corners[corner] = center + at + orbit({}, {6, 11}, 0, 2 * pi)(corner / 6.0);
                 const double flash = swell(during(f.t() - std::hypot(at.x, at.y) / 150, 0, 0.5));
                 f.canvas.polygon(corners).fill(lighter(hue::ice, flash).withAlpha(alpha * (0.25 + 0.55 * flash)));
                 f.canvas.polygon(corners).stroke(white.withAlpha(0.7 * alpha), 0.8);
@@ -128,9 +128,9 @@ void twinklingStar(const Frame& f) {
     const double pulse = 0.5 + 0.5 * std::sin(4 * pi * f.phase());
     halo(f.canvas, {}, 44 + 10 * pulse, hue::thunder.withAlpha(0.7));
     for (const double layer : {1.0, 0.62}) {
-        std::vector<Point> corners;
+        std::vector<Point> corners(10);
         for (int corner = 0; corner < 10; ++corner)
-            corners.push_back(polar(pi / 5 * (corner + 2 * f.phase()), layer * (corner % 2 == 0 ? 30 : 14)));
+            corners[corner] = polar(pi / 5 * (corner + 2 * f.phase()), layer * (corner % 2 == 0 ? 30 : 14));
         f.canvas.polygon(corners).fillOutlined(layer == 1.0 ? hue::thunder : white, hue::holy, 1.5);
     }
     for (int spark = 0; spark < 4; ++spark)

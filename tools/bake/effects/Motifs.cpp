@@ -169,7 +169,7 @@ void crystal(Canvas& canvas, Point base, Point tip, double width, Color color) {
 }
 
 void rock(Canvas& canvas, Point center, double radius, double turn, double alpha) {
-    constexpr double reaches[] = {1, 0.75, 0.95, 0.7, 1.05, 0.8};
+    static constexpr double reaches[] = {1, 0.75, 0.95, 0.7, 1.05, 0.8};
     const auto corner = [&](int i) { return center + polar(turn + pi / 3 * i, radius * reaches[i % 6]); };
     const Point peak = center - Point{0.2, 0.25} * radius;
     for (int i = 0; i < 6; ++i) {

@@ -27,7 +27,7 @@ void Drawings::symbol(Canvas& canvas, std::string_view name, Point center, int s
 }
 
 void Pictures::add(const std::string& output, int width, int height, std::function<void(Canvas&)> draw) {
-    addPicture(plan_, output, {}, [=] {
+    addPicture(plan_, output, {}, [width, height, draw = std::move(draw)] {
         Canvas canvas(width, height);
         draw(canvas);
         return canvas;
@@ -36,7 +36,7 @@ void Pictures::add(const std::string& output, int width, int height, std::functi
 
 void Pictures::add(const std::string& output, int width, int height,
                    std::function<void(Canvas&, const Drawings&)> draw) {
-    addPicture(plan_, output, {drawings_.folder()}, [=, drawings = drawings_] {
+    addPicture(plan_, output, {drawings_.folder()}, [width, height, draw = std::move(draw), drawings = drawings_] {
         Canvas canvas(width, height);
         draw(canvas, drawings);
         return canvas;

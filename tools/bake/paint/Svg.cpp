@@ -79,14 +79,6 @@ void Svg::drawLayer(Canvas& canvas, const std::string& id, const Box& into) cons
     });
 }
 
-void Svg::drawElement(Canvas& canvas, const std::string& id, const Box& into) const {
-    const RsvgRectangle viewport = viewportOf(into);
-    const std::string fragment = '#' + id;
-    checked(name_ + fragment, [&](GError** error) {
-        return rsvg_handle_render_element(rsvg(handle_), canvas.cairo(), fragment.c_str(), &viewport, error);
-    });
-}
-
 Canvas Svg::render(int width, int height) const {
     Canvas canvas(width, height);
     draw(canvas, canvas.box());

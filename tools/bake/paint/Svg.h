@@ -26,8 +26,6 @@ public:
     void draw(Canvas& canvas, const Box& into) const;
     /// The same, but shows only the element with this id, at its place in the drawing.
     void drawLayer(Canvas& canvas, const std::string& id, const Box& into) const;
-    /// Fits the element with this id alone into `into`, wherever it lies in the drawing.
-    void drawElement(Canvas& canvas, const std::string& id, const Box& into) const;
 
     Canvas render(int width, int height) const;
     /// At the size that the drawing states.
