@@ -66,10 +66,12 @@ TestHost::~TestHost() = default;
 
 void TestHost::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         runtime_->step();
         runtime_->takeWantedTextures();
         excursion_.takeIfRequested(*runtime_);
         ++frame_;
+        if (afterFrame) afterFrame(*this, std::chrono::steady_clock::now() - start);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ struct TestSetup {
 /// Points are in the scene's space; `inLayout` converts those of the 800 x 600 layout.
 class TestHost {
 public:
+    using FrameWatcher = std::function<void(TestHost&, std::chrono::nanoseconds)>;
+
     /// Runs an empty scene, 800 x 600 units in a view of as many pixels.
     explicit TestHost(TestSetup setup = {});
     TestHost(std::unique_ptr<engine::Application> application, TestSetup setup);
@@ -48,6 +51,8 @@ public:
     /// Steps until a label that contains `part` is shown and no transition runs.
     [[nodiscard]] bool waitForText(std::string_view part, float seconds = 30);
     int frame() const { return frame_; }
+    /// When set, called after every frame with the time that the frame took.
+    FrameWatcher afterFrame;
 
     // Input. Each event is followed by one frame.
 

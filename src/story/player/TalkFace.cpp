@@ -1,6 +1,7 @@
 #include "story/player/TalkFace.h"
 
 #include "engine/Action.h"
+#include "engine/Runtime.h"
 #include "story/player/Speakers.h"
 #include "story/player/StoryTags.h"
 #include "story/script/StoryKeys.h"
@@ -52,7 +53,9 @@ void TalkFace::show(const StoryData& script, int line) {
 }
 
 bool TalkFace::addFace(const Portrait& portrait) {
-    if (Util::SetCreateSpriteLB(talkLayer_, portrait.talkPicture(), {}, TalkTag::Face)) return true;
+    if (const std::string special = portrait.talkPicture(); services().files.exists(special)) {
+        return Util::SetCreateSpriteLB(talkLayer_, special, {}, TalkTag::Face) != nullptr;
+    }
 
     Sprite* face = Util::SetCreateSprite(talkLayer_, portrait.picture(), {80, 80}, TalkTag::Face, 0.6f);
     if (!face) return false;

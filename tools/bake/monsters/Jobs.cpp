@@ -34,7 +34,7 @@ constexpr int goblin = 1;
 /// The idle pair, then the attack. Only the goblin attacks on the spot, and so needs to wind up and follow through.
 std::vector<Pose> battlePoses(const Monster& monster) {
     if (monster.folder == goblin) return {{}, {.sway = 1}, {.strike = -1.2}, {.strike = 1}, {.strike = 0.3}};
-    return {{}, {.sway = 1}, {.strike = 1}};
+    return {{}, {.sway = 1}, {.strike = 1}, {.sway = -1, .strike = 1.3}, {.strike = 0.6}, {.strike = 0.2}};
 }
 
 Canvas battleSheet(const Monster& monster, const Puppet& puppet) {

@@ -1,0 +1,107 @@
+#include "playtest/DuelTactics.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "catalog/SkillData.h"
+#include "duel/DuelControls.h"
+#include "state/BattleInfo.h"
+#include "toolkit/Arithmetic.h"
+#include "units/Character.h"
+
+namespace {
+
+/// As the skill's description tells it: "5Hit".
+int hitsOf(int skillId) {
+    const std::string_view text = SkillData::getDescription(skillId);
+    const std::size_t mark = text.find("Hit");
+    return mark != std::string_view::npos && std::isdigit(text[mark - 1]) && SkillData::getVolume(skillId) < 100
+               ? (text[mark - 1] - '0' + 9) % 10 + 1
+               : 1;
+}
+
+int damageOf(const Character& user, int slot, const Character& target) {
+    const int id = user.skillIds[slot];
+    if (id == noSkill) return 0;
+    const bool pierces = SkillData::getEffectType(id) == SkillEffect::Piercing;
+    const int physical = std::max(pierces ? user.Ap * 45 / 1500 : Util::BaseDamage(user.Ap, target.Dp), 2);
+    const int magic = std::max(Util::BaseDamage(user.Mp * 3 / 2, target.Mp * 3 / 2), 3);
+    const int volume = SkillData::getVolume(id, user.skillExp[slot]);
+    switch (SkillData::getType(id)) {
+    case SkillType::Physical: return hitsOf(id) * physical * (10 + volume) / 10;
+    case SkillType::Magic: return hitsOf(id) * magic * volume / 10;
+    case SkillType::PhysicalMagic: return hitsOf(id) * (physical + magic) * volume / 20;
+    default: return 0;
+    }
+}
+
+int costOf(const Character& unit, int slot) {
+    return SkillData::getNeedSp(unit.skillIds[slot], unit.skillExp[slot]);
+}
+
+/// Of the skills that the enemy can nearly afford.
+int worstBlow(const Character& enemy, const Character& hero) {
+    constexpr int spFromOneHit = 12;
+    int worst = 0;
+    for (int slot = 0; slot < skillSlots; ++slot) {
+        if (costOf(enemy, slot) <= enemy.Sp + spFromOneHit) worst = std::max(worst, damageOf(enemy, slot, hero));
+    }
+    return worst;
+}
+
+std::optional<int> healOf(const Character& hero) {
+    for (int slot = skillSlots - 1; slot >= 0; --slot) {
+        if (SkillData::getType(hero.skillIds[slot]) == SkillType::HealSelf) return slot;
+    }
+    return std::nullopt;
+}
+
+bool isAboutToStrike(const Character& enemy) {
+    return enemy.animFrame == std::max(enemy.attackFrames - 2, 1);
+}
+
+}  // namespace
+
+bool isInDanger(const Character& hero, const Character& enemy) {
+    return hero.Hp < std::max(worstBlow(enemy, hero) + 6 * Util::BaseDamage(enemy.Ap, hero.Dp), hero.HpMax * 2 / 5);
+}
+
+Posture wantedPosture(const Character& hero, const Character& enemy) {
+    return worstBlow(enemy, hero) > 0 || isInDanger(hero, enemy) ? Posture::Defensive : Posture::Balanced;
+}
+
+bool isFitToAttack(const Character& hero, const Character& enemy) {
+    const bool easyPrey = enemy.Hp < 2 * spentEnemyHp && !isInDanger(hero, enemy);
+    return (hero.Hp >= hero.HpMax * 4 / 5 && hero.Sp >= hero.SpMax * 3 / 5) || (easyPrey && hero.Sp >= hero.SpMax / 3);
+}
+
+bool isHopeless(const Character& hero, const Character& enemy) {
+    return hero.Sp < hero.SpMax / 4 && enemy.Hp > 2 * spentEnemyHp &&
+           (worstBlow(enemy, hero) > 0 || hero.Hp < hero.HpMax * 7 / 10);
+}
+
+std::optional<int> chooseSkill(const Character& hero, const Character& enemy, bool chaining, bool holdsBack) {
+    const int sp = hero.Sp;
+    std::optional<int> thriftiest;
+    std::optional<int> finisher;
+    const auto yield = [&](int slot) { return 100 * damageOf(hero, slot, enemy) / std::max(costOf(hero, slot), 1); };
+    for (int slot = 0; slot < skillSlots; ++slot) {
+        const int damage = damageOf(hero, slot, enemy);
+        if (damage == 0 || costOf(hero, slot) > hero.SpMax) continue;
+        if (holdsBack && enemy.Hp - damage * (chaining ? 3 : 1) < spentEnemyHp) continue;
+        if (!thriftiest || yield(slot) > yield(*thriftiest)) thriftiest = slot;
+        const bool finishes = damage >= enemy.Hp && costOf(hero, slot) <= sp;
+        if (finishes && (!finisher || costOf(hero, slot) < costOf(hero, *finisher))) finisher = slot;
+    }
+    if (finisher && !chaining) return finisher;
+
+    const auto heal = healOf(hero);
+    const bool wounded = hero.Hp < hero.HpMax * 3 / 5;
+    const auto wanted = heal && wounded && !chaining ? heal : thriftiest;
+    // SP is also first aid, which one who is set upon may need several times over.
+    const bool nearlyWon = thriftiest && enemy.Hp < damageOf(hero, *thriftiest, enemy) * sp / costOf(hero, *thriftiest);
+    const int reserve = wanted == heal || nearlyWon ? 0 : pBattleInfo->enemyStarted ? hero.SpMax / 2 : firstAidCost;
+    if (!wanted || costOf(hero, *wanted) > sp - reserve) return std::nullopt;
+    const bool goodMoment = chaining || wanted == heal || isAboutToStrike(enemy) || enemy.paralysisTime > 0;
+    return goodMoment ? wanted : std::nullopt;
+}

@@ -1,0 +1,68 @@
+#include <fmt/format.h>
+
+#include <map>
+
+#include "playtest/Commands.h"
+#include "playtest/Moments.h"
+#include "playtest/Player.h"
+#include "state/GameEnv.h"
+
+namespace {
+
+/// Takes each moment's picture when it first appears, and again while it settles.
+class Photographer {
+public:
+    explicit Photographer(std::string folder) : folder_(std::move(folder)) {}
+
+    void take(TestHost& game, const std::string& name) {
+        game.screenshot(fmt::format("{}/{}.png", folder_, name));
+        ++framesSeen_[name];
+    }
+
+    void watch(TestHost& game) {
+        const std::string moment = momentOf(game);
+        if (moment.empty()) return;
+        const bool lively = moment.find("duel") != std::string::npos || moment.starts_with("screen");
+        const int seen = framesSeen_[moment]++;
+        if (seen == 0 || (lively && (seen == 10 || seen == 70))) take(game, moment);
+    }
+
+    std::size_t pictures() const { return framesSeen_.size(); }
+
+private:
+    std::string folder_;
+    std::map<std::string, int> framesSeen_;
+};
+
+/// The screen as it opens, and after a tap on each of its buttons that does not leave it.
+void visit(TestGame& game, Photographer& photographer, SceneId screen) {
+    for (std::size_t index = 0;; ++index) {
+        game.goTo(SceneId::Title);
+        game.goTo(screen);
+        game.wait(1);
+        if (index == 0) photographer.take(game, fmt::format("menu-{}", static_cast<int>(screen)));
+        const auto buttons = game.all<engine::Button>();
+        if (index >= buttons.size()) return;
+        game.tap(*buttons[index]);
+        game.wait(1);
+        if (pGameEnv->sceneId == screen)
+            photographer.take(game, fmt::format("menu-{}-{}", static_cast<int>(screen), index));
+    }
+}
+
+}  // namespace
+
+std::string drawGallery(const std::string& folder) {
+    Photographer photographer(folder);
+    Player player(1, Player::Play::Assisted, [&](TestHost& game, auto) { photographer.watch(game); });
+    player.playThrough();
+    TestGame& game = player.game();
+    game.wait(10);
+    game.afterFrame = nullptr;
+
+    using enum SceneId;
+    for (const SceneId screen : {Status, Save, Load, Option, Help, Collect, PaymentShop, DebugScene, GameOver}) {
+        visit(game, photographer, screen);
+    }
+    return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
+}
