@@ -16,7 +16,8 @@ enum Tag { Buttons, Text };
 }  // namespace
 
 DebugPage* DebugPage::create() {
-    Util::SetCreateSprite(currentScene(), "BG/7.jpg", layoutCenter, Backdrop);
+    // Dimmed, so that the small text can be read against its lamp.
+    Util::addPicture(currentScene(), "BG/7.jpg", layoutCenter, Backdrop)->setColor({150, 150, 150});
     return Util::addAt(currentScene(), std::make_shared<DebugPage>(), {}, Page);
 }
 

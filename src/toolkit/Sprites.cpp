@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Action.h"
+#include "engine/Services.h"
 
 using namespace engine;
 
@@ -95,7 +96,8 @@ std::shared_ptr<Sprite> makeDog() {
 }
 
 std::shared_ptr<Button> makeButton(std::string_view stem, std::function<void()> onClick) {
-    const std::string gray = fmt::format("{}_gray.png", stem);
+    std::string gray = fmt::format("{}_gray.png", stem);
+    if (!services().files.exists(gray)) gray.clear();
     return std::make_shared<Button>(fmt::format("{}.png", stem), gray, std::move(onClick), gray);
 }
 

@@ -54,7 +54,7 @@ void addEndMark(engine::Node& parent, engine::Vec2 position, int tag);
 /// The talking dog, looping through its poses.
 std::shared_ptr<engine::Sprite> makeDog();
 
-/// A button of "<stem>.png" that shows "<stem>_gray.png" while it is pressed or disabled.
+/// A button of "<stem>.png" that shows "<stem>_gray.png", if there is one, while it is pressed or disabled.
 std::shared_ptr<engine::Button> makeButton(std::string_view stem, std::function<void()> onClick);
 /// Adds a menu holding that one button, as `addAt` does.
 engine::Menu* addButton(engine::Node& parent, std::string_view stem, engine::Vec2 position, int tag,

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "catalog/TalkContentsData.h"
+#include "debug/StoryLabels.h"
+#include "engine/Label.h"
+#include "state/GameEnv.h"
+#include "state/Heroes.h"
+#include "support/TestGame.h"
+#include "units/Character.h"
+#include "units/Party.h"
+
+namespace {
+
+class DebugScenes : public testing::Test {
+protected:
+    DebugScenes() { EXPECT_TRUE(game.waitForScene(SceneId::Title)); }
+
+    void play(std::string_view label) {
+        game.tapLabel(label);
+        game.wait(0.3f);
+        game.tapButton("pop_yes.png");
+    }
+
+    TestGame game{{.settings{.debug = true}}};
+};
+
+TEST_F(DebugScenes, TheListNamesEveryStoryOfTheCatalogue) {
+    const auto labels = storyLabels();
+    EXPECT_EQ(labels.size(), 131);
+    for (const auto& [id, label] : labels)
+        EXPECT_EQ(TalkContentsData::getDataId(id) >= 0, id < usualCreditsEntry) << id;
+    EXPECT_THAT(
+        labels,
+        testing::IsSupersetOf(std::map<int, std::string>{
+            {37, "9日目 夢の中  戦闘後"}, {93, "漣 仲間入り(周回)"}, {174, "漣死亡"}, {1007, "漣   エンディング"}}));
+}
+
+TEST_F(DebugScenes, AStoryOfAnyPageIsPlayedAsInARealGame) {
+    struct Case {
+        int page;
+        const char* label;
+        int story;
+        int halfDay;
+    };
+    for (const auto& [page, label, story, halfDay] :
+         {Case{1, "10日目 バットルート", 41, 20}, Case{1, "夜奈ルート3", 113, 1}, Case{2, "夜奈ルート4", 114, 1},
+          Case{3, "秘密の酒場", 2008, 1}}) {
+        pGameEnv->replayMode = true;
+        game.goTo(SceneId::DebugScene);
+        for (int turn = 1; turn < page; ++turn) game.tapButton("window_s.png");
+        play(label);
+        ASSERT_TRUE(game.waitForScene(SceneId::GameStory));
+        EXPECT_EQ(pGameEnv->storyId, story);
+        EXPECT_EQ(pGameEnv->halfDayCount, halfDay);
+        EXPECT_FALSE(pGameEnv->replayMode);
+    }
+}
+
+TEST_F(DebugScenes, ARowActsOnItsOwnHeroInANewGamesParty) {
+    for (const HeroIds& hero : heroIds) Util::AddPlayerCharacter(hero.unit);
+    const Character& ren = *Util::findPlayerCharacter(UnitId::Ren);
+    const int level = ren.Level;
+    game.goTo(SceneId::DebugScene);
+    for (const bool joined : {false, true}) {
+        game.tapAt(415, 585);
+        EXPECT_EQ(ren.released, joined);
+    }
+    game.goTo(SceneId::DebugDetailScene);
+    game.tapAt(20, 398);
+    game.tapAt(400, 288);
+    EXPECT_EQ(ren.Level, level + 1);
+    EXPECT_FALSE(ren.released);
+    EXPECT_TRUE(Util::findPlayerCharacter(UnitId::Kokone)->released);
+}
+
+TEST_F(DebugScenes, EveryBattleOfTheSimulatorHasEnemies) {
+    for (int battle = 0; battle < 12; ++battle) {
+        pGameEnv->storyId = StoryId::Prologue;
+        game.goTo(SceneId::DebugDetailScene);
+        pGameEnv->enemyCharacters = {};
+        for (int i = 0; i < battle; ++i) game.tapAt(740, 174);
+        game.tapAt(500, 35);
+        ASSERT_TRUE(game.waitForScene(SceneId::Battle));
+        EXPECT_NE(pGameEnv->enemyCharacters[0], nullptr) << battle;
+        EXPECT_EQ(pGameEnv->halfDayCount, std::min(2 * battle + 2, 20));
+        EXPECT_EQ(pGameEnv->areaId, battle == 11 ? Area::Heaven : Area::School);
+    }
+}
+
+}  // namespace

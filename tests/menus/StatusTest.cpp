@@ -1,0 +1,178 @@
+#include "menus/status/Status.h"
+
+#include "catalog/ItemData.h"
+#include "catalog/SkillData.h"
+#include "catalog/TalkContentsData.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "menus/MenuFixture.h"
+#include "menus/status/ChartPlan.h"
+#include "menus/status/Radar.h"
+#include "persistence/ConfigDataManager.h"
+#include "state/WorldClock.h"
+#include "toolkit/TutorialWindow.h"
+#include "units/Character.h"
+#include "units/Party.h"
+
+namespace {
+
+class StatusScreen : public MenuFixture {
+protected:
+    void open(std::string_view button = {}) {
+        game->goTo(SceneId::Option);
+        openFrom(SceneId::GameStoryMap, SceneId::Status);
+        if (!button.empty()) game->tapButton(button);
+    }
+
+    void openExchange(int fragments) {
+        env().paymentMoney = fragments;
+        env().shownTutorials.insert(Tutorial::ItemExchange);
+        open("itemshop.png");
+    }
+
+    void tapExchangeRow(int row) { game->tapAt(300, static_cast<float>(510 - 38 * row)); }
+    static StatusMode mode() { return Screen::current<Status>()->mode(); }
+};
+
+TEST_F(StatusScreen, TheCalendarIsTickedFromTheFourthEvening) {
+    struct Case {
+        WorldDate date;
+        bool ticked;
+    };
+    for (const auto& [date, ticked] :
+         {Case{{.day = 4, .hour = 20, .minute = 39}, false}, Case{{.day = 4, .hour = 20, .minute = 40}, true},
+          Case{{.day = 4, .hour = 21, .minute = 10}, false}, Case{{.day = 5}, true}}) {
+        env().worldTime = composeWorldTime(date);
+        open();
+        EXPECT_EQ(game->sprite("check.png") != nullptr, ticked) << date.hour << ":" << date.minute;
+    }
+}
+
+TEST_F(StatusScreen, ADeveloperJumpsToADayThatHasAStory) {
+    env().debugMode = true;
+    env().storyId = 12;
+    open();
+    for (const auto& [x, halfDay, story] : {std::tuple{335.f, 1, 2}, {480.f, 7, 12}}) {
+        game->tapAt(x, 175);
+        game->tapButton("scenario_chart.png");
+        answer("yes");
+        EXPECT_EQ(mode(), StatusMode::Main);
+        EXPECT_EQ(env().halfDayCount, halfDay);
+        EXPECT_EQ(env().storyId, story);
+    }
+    EXPECT_EQ(Util::getWorldTimeDay(), 4);
+}
+
+TEST_F(StatusScreen, TheSheetExplainsALineAndEndsAReaction) {
+    Character& hero = *Util::findPlayerCharacter(UnitId::Kanae);
+    hero.mapSkillIds[1] = 143;
+    open();
+    game->tapLabel(hero.displayName);
+    const std::size_t plainSprites = game->all<engine::Sprite>().size();
+    env().tapEffectMode = TapEffectMode::None;
+    game->random.fixed = 1;
+    for (int i = 0; i < 10; ++i) game->tapAt(710, 630 - 0.55f * hero.faceFocus.y);
+    EXPECT_TRUE(game->shows(hero.unitTexts[UnitText::TapReaction + 1]));
+
+    game->tapLabel(SkillData::getSkillName(143));
+    EXPECT_TRUE(game->shows("効果タイプ:\n【マップ専用スキル】"));
+    EXPECT_LE(game->all<engine::Sprite>().size(), plainSprites);
+    game->drag(game->inLayout({100, 485}), game->inLayout({100, 360}));
+    EXPECT_TRUE(game->shows("素早さです"));
+    game->pressBack();
+    EXPECT_EQ(mode(), StatusMode::Main);
+}
+
+TEST(Radar, AStatReachesTheRimAt350AndSpeedAt100) {
+    const auto outline = radarOutline({.HpMax = 999, .Ap = 175, .Qp = 50});
+    EXPECT_EQ(outline[0], engine::Vec2(0, 96));
+    EXPECT_FLOAT_EQ(outline[2].x, 48);
+    EXPECT_FLOAT_EQ(outline[2].y, 8);
+    EXPECT_FLOAT_EQ(outline[4].length(), 48);
+}
+
+TEST_F(StatusScreen, TheItemListDescribesARowAndGivesWayToOtherPages) {
+    env().items = {{2, 1}, {5, 3}};
+    open("item_button.png");
+    EXPECT_TRUE(game->shows(ItemData::getDescription(2)));
+    game->tapAt(300, 540);
+    EXPECT_TRUE(game->shows(ItemData::getDescription(5)));
+    game->pressBack();
+    EXPECT_EQ(mode(), StatusMode::Items);
+    game->tapAt(640, 576);
+    EXPECT_EQ(mode(), StatusMode::Main);
+
+    game->tapButton("item_button.png");
+    game->tapButton("scenario_chart.png");
+    game->pressBack();
+    EXPECT_FALSE(game->shows("×3個"));
+}
+
+TEST_F(StatusScreen, EachExchangeIsPaidOnceAndSaved) {
+    openExchange(200);
+    for (int row = 0; row < 5; ++row) {
+        tapExchangeRow(row);
+        answer("no");
+        tapExchangeRow(row);
+        tapExchangeRow((row + 1) % 5);
+        answer("yes");
+        EXPECT_FALSE(Screen::popupOpen());
+    }
+    game->pressBack();
+    EXPECT_TRUE(game->shows("夢の欠片×45"));
+
+    launch();
+    ASSERT_TRUE(ConfigDataManager::Load(LoadKind::Slot, 0));
+    EXPECT_EQ(env().items, (std::map<int, int>{{4, 1}, {8, 1}, {12, 1}, {16, 1}, {17, 1}}));
+    EXPECT_EQ(env().paymentMoney, 45);
+}
+
+TEST_F(StatusScreen, AnExchangeNeedsTheFragmentsAndWritesNoSlotOfAnotherGame) {
+    env().currentSaveSlot = ConfigDataManager::noSlot;
+    openExchange(20);
+    tapExchangeRow(1);
+    answer("ok");
+    tapExchangeRow(0);
+    answer("yes");
+    EXPECT_EQ(env().items, (std::map<int, int>{{4, 1}}));
+    EXPECT_FALSE(ConfigDataManager::hasRecord(0));
+}
+
+TEST_F(StatusScreen, TheTutorialTakesOneTapForEachPage) {
+    open("itemshop.png");
+    game->pressBack();
+    game->tapAt(500, 400);
+    EXPECT_TRUE(game->shows("2/2"));
+    game->tapAt(500, 400);
+    EXPECT_FALSE(Util::isTutorialOpen());
+    EXPECT_FALSE(Screen::popupOpen());
+    EXPECT_EQ(mode(), StatusMode::Exchange);
+}
+
+TEST_F(StatusScreen, TheChartShowsWhatWasSeenAndDescribesOnlyWhatIsInView) {
+    env().passedStories = {2};
+    env().everPassedStories = {2, 6, 22};
+    open("scenario_chart.png");
+    EXPECT_EQ(game->label("1日目")->color(), engine::white);
+    EXPECT_EQ(game->label("2日目")->color(), (engine::Color{128, 128, 128}));
+    EXPECT_FALSE(game->shows("3日目"));
+    game->tapLabel("6日目");
+    EXPECT_TRUE(game->shows("シナリオの進捗"));
+    game->tapLabel("2日目");
+    EXPECT_TRUE(game->shows(TalkContentsData::getStoryDescription(6)));
+}
+
+TEST(Chart, ThePlayerStandsAtTheRunningDay) {
+    for (const auto& [story, halfDay, panel] : {std::tuple{133, 12, 22},
+                                                {1, 1, 2},
+                                                {41, 21, 38},
+                                                {47, 22, 46},
+                                                {1001, 1, 1001},
+                                                {10, 1, 10},
+                                                {1, 0, 0},
+                                                {1, 24, 0}}) {
+        EXPECT_EQ(mainLinePosition({.halfDayCount = halfDay, .storyId = story}), panel) << story << " " << halfDay;
+    }
+}
+
+}  // namespace

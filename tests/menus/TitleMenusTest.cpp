@@ -1,0 +1,156 @@
+#include <future>
+
+#include "catalog/TalkContentsData.h"
+#include "desktop/CurlHttp.h"
+#include "engine/Label.h"
+#include "menus/MenuFixture.h"
+#include "menus/help/HelpPages.h"
+#include "persistence/ConfigDataManager.h"
+#include "sound/Sounds.h"
+#include "story/OptionsPanel.h"
+#include "support/LoopbackServer.h"
+#include "toolkit/Screen.h"
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+namespace {
+
+using Options = MenuFixture;
+
+TEST_F(Options, EverySettingSurvivesARestart) {
+    env().boughtContents.insert(ContentId::BattleSpeed);
+    game->goTo(SceneId::Option);
+    const auto tapControl = [this](OptionsPanel::Row row, float across) {
+        const engine::Rect box = game->all<OptionsPanel>().at(0)->control(row)->boxInScene();
+        game->tap({box.x + box.width * across, box.center().y});
+    };
+    using enum OptionsPanel::Row;
+    for (const auto row : {MusicVolume, EffectVolume, MessageSpeed, AutoSpeed, TapEffect}) tapControl(row, 0.25f);
+    for (const auto row : {Skipping, BattleDifficulty, BattleSpeed}) tapControl(row, 0.75f);
+    game->pressBack();
+
+    launch();
+    for (const float slider : {env().bgmVolume, env().seVolume, env().messageSpeed, env().autoTextSpeed}) {
+        EXPECT_NEAR(slider, 0.25, 0.06);
+    }
+    EXPECT_EQ(env().tapEffectMode, TapEffectMode::Swipe);
+    EXPECT_EQ(env().skipMode, SkipMode::ReadOnly);
+    EXPECT_EQ(env().battleDifficulty, Difficulty::Normal);
+    EXPECT_EQ(env().battleSpeed, 1.5f);
+}
+
+using Collection = MenuFixture;
+
+TEST_F(Collection, TwoTapsInARowReplayAnEnding) {
+    env().collectionStories = {StoryId::GoodEnding};
+    game->goTo(SceneId::Collect);
+    EXPECT_FALSE(game->shows(TalkContentsData::getStoryTitle(StoryId::NormalEnding)));
+    for (const float y : {475.f, 512.f, 475.f}) game->tapAt(100, y);
+    EXPECT_TRUE(game->shows(TalkContentsData::getStoryDescription(StoryId::GoodEnding)));
+    EXPECT_FALSE(Screen::popupOpen());
+    game->tapAt(100, 475);
+    answer("yes");
+    ASSERT_TRUE(game->waitForScene(SceneId::GameStory));
+    EXPECT_TRUE(env().replayMode);
+    EXPECT_EQ(env().storyId, StoryId::GoodEnding);
+}
+
+TEST_F(Collection, TheSoundRoomSavesItsFavouritesAndHidesThePagesButtons) {
+    env().boughtContents.insert(ContentId::SoundRoom);
+    game->goTo(SceneId::Collect);
+    game->tapButton("sound_room.png");
+    for (int i = 0; i < 21; ++i) game->tapAt(600, 420);
+    EXPECT_EQ(game->audio.music(), music::setting);
+    game->tapAt(600, 250);
+    game->tapAt(200, 420);
+    game->tapAt(675, 150);
+    game->tapAt(712, 150);
+    for (int i = 0; i < 20; ++i) game->tapAt(200, 420);
+    EXPECT_EQ(game->audio.music(), "");
+    game->pressBack();
+    EXPECT_EQ(env().sceneId, SceneId::Collect);
+
+    launch();
+    EXPECT_EQ(env().favouriteAttackBgm, 18);
+    EXPECT_EQ(env().favouriteDefenceBgm, 17);
+}
+
+class HowToPlay : public MenuFixture {
+protected:
+    HowToPlay() {
+        launch({.webServer = server.url(), .webSite = "http://site.test/"});
+        game->goTo(SceneId::Help);
+    }
+
+    void turn(int pages) {
+        for (int i = 0; i < pages; ++i) game->tapAt(700, 300);
+    }
+
+    void upload() {
+        turn(9);
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_FALSE(Screen::popupOpen());
+            game->tapAt(400, 70);
+        }
+        answer("yes");
+    }
+
+    const LoopbackServer server{{LoopbackServer::Reply{}}};
+};
+
+TEST_F(HowToPlay, NoRowLeavesThePageOrCoversAnother) {
+    for (int page = 0; page <= lastHelpPage; ++page, turn(1)) {
+        std::vector<engine::Rect> taken;
+        for (const engine::Label* label : game->all<engine::Label>()) {
+            const engine::Rect box = label->boxInScene();
+            EXPECT_LE(box.maxX(), game->inLayout({790, 0}).x) << label->text();
+            for (const engine::Rect& other : taken) EXPECT_TRUE(box.intersection(other).empty()) << label->text();
+            taken.push_back(box);
+        }
+    }
+    EXPECT_TRUE(game->shows("12/11"));
+}
+
+TEST_F(HowToPlay, ALinkOpensItsPageAndTurnsNone) {
+    game->tapLabel("プライバシーポリシー");
+    EXPECT_THAT(game->shell.urls, ElementsAre(EndsWith("page=PrivacyPolicy")));
+    EXPECT_TRUE(game->shows("このゲームについて"));
+}
+
+TEST_F(HowToPlay, NineTapsOnTheAddressUploadTheRecords) {
+    ConfigDataManager::Save(SaveKind::Common);
+    upload();
+    ASSERT_EQ(game->http.requests.size(), 1);
+    turn(1);
+
+    std::promise<engine::HttpResponse> reply;
+    desktop::CurlHttp network(std::chrono::minutes(1));
+    network.post(game->http.requests[0], [&](engine::HttpResponse response) { reply.set_value(std::move(response)); });
+    game->http.answer(reply.get_future().get());
+    EXPECT_THAT(server.requests().at(0).head, testing::StartsWith("POST /save/savedata.php "));
+    EXPECT_EQ(server.requests().at(0).body, ConfigDataManager::GetUserSharedUserDefault());
+    ASSERT_TRUE(game->waitForText("データ送信しました"));
+    answer("ok");
+    turn(1);
+    EXPECT_TRUE(game->shows("11/11"));
+}
+
+TEST_F(HowToPlay, AFailedUploadFreesThePage) {
+    upload();
+    game->http.answer({.succeeded = false});
+    game->step();
+    turn(1);
+    EXPECT_FALSE(Screen::popupOpen());
+    EXPECT_TRUE(game->shows("11/11"));
+}
+
+TEST_F(HowToPlay, AReplyAfterLeavingIsDropped) {
+    upload();
+    game->pressBack();
+    game->http.answer({.succeeded = true});
+    ASSERT_TRUE(game->waitForScene(SceneId::Title));
+    EXPECT_FALSE(Screen::popupOpen());
+}
+
+}  // namespace
