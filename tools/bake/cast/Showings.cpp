@@ -79,13 +79,13 @@ std::vector<EndingCard> endingCards() {
     // clang-format off
     return {
         {1000, "heaven", &dawn, "story", rgb(0xFFD9C0),
-         {{&maskedMan, "unmasked", {570, 440}, 0.8}, {&yona, "joy", {270, 530}, 0.88, true}}},
+         {{&maskedMan, "unmasked", {570, 520}, 0.8}, {&yona, "joy", {270, 610}, 0.88, true}}},
         {1000, "rooftop", &evening, "story", rgb(0xFFB070),
-         {{&yuki, "smile", {520, 430}, 0.72}, {&kokone, "special", {290, 480}, 0.72, true},
-          {&yoriko, "joy", {665, 590}, 0.78}, {&ren, "smile", {140, 610}, 0.78, true}}},
+         {{&yuki, "smile", {520, 510}, 0.72}, {&kokone, "special", {290, 560}, 0.72, true},
+          {&yoriko, "joy", {665, 670}, 0.78}, {&ren, "smile", {140, 690}, 0.78, true}}},
         {1000, "park", &evening, "story", rgb(0xFFB070),
-         {{&kakeru, "joy", {170, 470}, 0.72, true}, {&sota, "smile", {630, 470}, 0.72},
-          {&aoi, "tears", {400, 560}, 0.88}}},
+         {{&kakeru, "joy", {170, 550}, 0.72, true}, {&sota, "smile", {630, 550}, 0.72},
+          {&aoi, "tears", {400, 640}, 0.88}}},
         {screenHeight, "beach", &places::lighting::night, "fireworks", rgb(0xF2A0C4),
          {{&yuki, "joy", {90, 300}, 0.44, true}, {&kokone, "joy", {715, 325}, 0.44},
           {&kakeru, "joy", {235, 318}, 0.46, true}, {&yoriko, "joy", {590, 335}, 0.45},
@@ -114,7 +114,7 @@ Canvas endingCard(const Path& folder, const Path& placesFolder, const EndingCard
         figure.glow(card.light.withAlpha(0.7), 6);
         picture.draw(figure);
     }
-    picture.paint(Paint::vertical(picture.box(), night.withAlpha(0.2), night.withAlpha(0.38)));
+    picture.paint(Paint::vertical(picture.box(), night.withAlpha(0.2), night.withAlpha(0.55)));
     return picture;
 }
 
