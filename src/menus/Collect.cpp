@@ -50,7 +50,7 @@ void Collect::InitTransitionFinish() {
     if (Util::CheckBuyContent(ContentId::SoundRoom)) {
         Util::addButton(scene, "Image/UI/sound_room", {698, 200}, SoundRoomButton, [this] { ClickedSoundRoom(); });
     }
-    Util::addPicture(scene, "Image/window.png", {400, 65}, Window)->setScale(1, 0.75f);
+    Util::addPicture(scene, windowPicture, {400, 65}, Window)->setScale(1, 0.75f);
     description_ = Util::SetCreateFontLT(scene,
                                          "このページではゲーム状況を確認することが出来ます｡\n"
                                          "また、解放したストーリーの回想や夢の欠片で交換した\n"

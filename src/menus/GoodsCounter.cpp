@@ -24,7 +24,7 @@ GoodsCounter::GoodsCounter(std::span<const ScrollList::Row> rows, std::string_vi
       description_(Util::SetCreateFontLT(*this, guide, {50, 145}, Text, 0.75f)) {
     Util::SetCreateSpriteLT(*this, "dia.png", {10, 580}, Frame, 0.5f);
     Util::DrawBox(*this, view.x, view.y, view.width, view.height, Frame);
-    Util::SetCreateSprite(*this, "Image/window.png", {400, 85}, Frame);
+    Util::SetCreateSprite(*this, windowPicture, {400, 85}, Frame);
     showBalance();
 }
 

@@ -80,7 +80,7 @@ ChartPage::ChartPage(Close close, bool& showAll)
     }
     addBackButton(*this, {745, 20}, BackButton, std::move(close));
     Util::DrawBox(*this, viewArea.x, viewArea.y, viewArea.width, viewArea.height, Frame, 1);
-    Util::addPicture(*this, "Image/window.png", {400, 55}, Window)->setScale(1, 0.65f);
+    Util::addPicture(*this, windowPicture, {400, 55}, Window)->setScale(1, 0.65f);
     createChartScene();
     startUpdate([this](float) { view_->setTouchEnabled(!Screen::popupOpen()); });
 }

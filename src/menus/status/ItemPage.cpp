@@ -22,8 +22,8 @@ constexpr Rect view{160, 120, 480, 470};
 ItemPage::ItemPage(Close close)
     : close_(std::move(close)),
       description_(Util::SetCreateFontLT(*this, "", {180, 65}, Text, 0.75f)),
-      closeButton_(Util::addPicture(*this, "Image/UI/close_button.png", {640, 576}, CloseButton)) {
-    Util::SetCreateSprite(*this, "Image/window.png", {400, 50}, Window, 0.85f);
+      closeButton_(Util::addPicture(*this, closePicture, {640, 576}, CloseButton)) {
+    Util::SetCreateSprite(*this, windowPicture, {400, 50}, Window, 0.85f);
     Util::DrawBox(*this, view.x, view.y, view.width, view.height, Frame);
     std::vector<ScrollList::Row> rows;
     for (const auto& [id, count] : pGameEnv->items) {
