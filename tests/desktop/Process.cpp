@@ -37,7 +37,7 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> envi
 Process::~Process() {
     terminate();
     if (eventually([this] { return !running(); })) return;
-    kill(id_, SIGKILL);
+    ::kill(id_, SIGKILL);
     waitpid(id_, nullptr, 0);
 }
 
@@ -52,5 +52,9 @@ int Process::exitCode() {
 }
 
 void Process::terminate() {
-    if (running()) kill(id_, SIGTERM);
+    if (running()) ::kill(id_, SIGTERM);
+}
+
+void Process::kill() {
+    if (running()) ::kill(id_, SIGKILL);
 }

@@ -22,6 +22,8 @@ public:
     /// Waits for the end. -1 when it was killed by a signal, or does not end.
     int exitCode();
     void terminate();
+    /// Gives it no chance to tidy up.
+    void kill();
 
 private:
     TempFolder folder_;

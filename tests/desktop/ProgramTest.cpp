@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <set>
+#include <filesystem>
 
 #include "Process.h"
+#include "VirtualScreen.h"
 #include "support/LoopbackServer.h"
 #include "support/Patience.h"
 
@@ -11,36 +12,6 @@ using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
 namespace {
-
-/// An X server of the test's own, whose screen lies in a file.
-class VirtualScreen {
-public:
-    VirtualScreen() {
-        EXPECT_TRUE(eventually([this] { return server_.output().ends_with('\n'); })) << server_.errors();
-    }
-
-    std::string variable() const { return "DISPLAY=:" + std::to_string(std::stoi(server_.output())); }
-    void perform(Texts action) const {
-        action.insert(action.begin(), "xdotool");
-        EXPECT_EQ(Process(action, {variable()}).exitCode(), 0);
-    }
-
-    bool showsAPicture() const {
-        constexpr std::size_t pixelBytes = 4;
-        constexpr std::size_t screenBytes = 800 * 600 * pixelBytes;
-        constexpr std::size_t coloursOfAPicture = 200;
-        const std::string dump = folder_.read("Xvfb_screen0");
-        std::set<std::string> colours;
-        for (std::size_t at = dump.size() - screenBytes; at < dump.size(); at += 7 * pixelBytes) {
-            colours.insert(dump.substr(at, pixelBytes));
-        }
-        return colours.size() >= coloursOfAPicture;
-    }
-
-private:
-    TempFolder folder_;
-    Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x600x24", "-fbdir", folder_.path()}};
-};
 
 /// The real program, with a home folder of its own.
 class Program : public testing::Test {
@@ -89,6 +60,44 @@ TEST_F(Program, GoesOnWithoutSoundOrItsDamagedSavesAndQuitsOnEscapeAtTheTitle) {
     EXPECT_THAT(game.errors(), HasSubstr("no sound device"));
     EXPECT_THAT(game.errors(), HasSubstr("saves.db.damaged"));
     EXPECT_EQ(home.read(saves + ".damaged"), "a letter, not a database");
+}
+
+TEST_F(Program, KeepsAGameSavedByRealClicksThroughAKill) {
+    const VirtualScreen screen;
+    const auto find = [&](const std::string& button) {
+        const auto folder = std::filesystem::path(PELLUCOR_PROGRAM).parent_path() / "resources/Image/UI";
+        return screen.find(folder / (button + ".png"));
+    };
+    // Clicks the first of the buttons that shows, or else the first slot's place, until the goal shows.
+    const auto reaches = [&](const std::string& goal, const Texts& buttons) {
+        constexpr VirtualScreen::Point firstSlot{400, 95};
+        return eventually([&] {
+            if (find(goal)) return true;
+            std::optional<VirtualScreen::Point> place;
+            for (const std::string& button : buttons) place = place ? place : find(button);
+            screen.click(place.value_or(firstSlot));
+            return false;
+        });
+    };
+    const Texts window{"--window", "800x600"};
+    const Texts environment{screen.variable(), "SDL_AUDIODRIVER=dummy"};
+
+    Process first = start(window, environment);
+    ASSERT_TRUE(reaches("menu_save", {"pop_ok", "title_menu_start"}));
+    ASSERT_TRUE(reaches("pop_yes", {"menu_save"}));
+    ASSERT_TRUE(eventually([&] {
+        const auto yes = find("pop_yes");
+        if (yes) screen.click(*yes);
+        return !yes;
+    }));
+    first.kill();
+    EXPECT_EQ(first.exitCode(), -1);
+
+    // An empty slot asks no question.
+    Process second = start(window, environment);
+    ASSERT_TRUE(reaches("pop_yes", {"pop_ok", "title_menu_continue"}));
+    EXPECT_TRUE(reaches("menu_save", {"pop_yes"}));
+    EXPECT_EQ(second.errors(), "");
 }
 
 TEST_F(Program, RefusesBadInputInOneLine) {

@@ -20,6 +20,8 @@ public:
     }
 
     void watch(TestHost& game) {
+        // The robot's taps would sparkle in every picture.
+        pGameEnv->tapEffectMode = TapEffectMode::None;
         const std::string moment = momentOf(game);
         if (moment.empty()) return;
         const bool lively = moment.find("duel") != std::string::npos || moment.starts_with("screen");
@@ -37,9 +39,9 @@ private:
 /// The screen as it opens, and after a tap on each of its buttons that does not leave it.
 void visit(TestGame& game, Photographer& photographer, SceneId screen) {
     for (std::size_t index = 0;; ++index) {
-        game.goTo(SceneId::Title);
+        game.goTo(SceneId::Collect == screen ? SceneId::Title : SceneId::Collect);
         game.goTo(screen);
-        game.wait(1);
+        game.wait(2);
         if (index == 0) photographer.take(game, fmt::format("menu-{}", static_cast<int>(screen)));
         const auto buttons = game.all<engine::Button>();
         if (index >= buttons.size()) return;
@@ -61,7 +63,7 @@ std::string drawGallery(const std::string& folder) {
     game.afterFrame = nullptr;
 
     using enum SceneId;
-    for (const SceneId screen : {Status, Save, Load, Option, Help, Collect, PaymentShop, DebugScene, GameOver}) {
+    for (const SceneId screen : {Title, Status, Save, Load, Option, Help, Collect, PaymentShop, DebugScene, GameOver}) {
         visit(game, photographer, screen);
     }
     return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);

@@ -24,15 +24,16 @@ std::string duelMoment(TestHost& game) {
 
 std::string battleMoment(TestHost& game, const GameBattleManager& battle) {
     if (battle.subScreen<BattleMapSetPosition>()) return fmt::format("deployment-{}", pGameEnv->storyId);
+    if (game.sprite("battle_dead.png")) return "map-fallen-once";
     const auto* map = battle.subScreen<BattleMap>();
     if (!map) return duelMoment(game);
     return fmt::format("map-{}-{}", map->turnSide() == TurnSide::Player ? "player" : "enemy",
                        static_cast<int>(map->battlePhase()));
 }
 
-std::string storyMoment(const GameStory& story) {
-    if (!story.awaitsChoice() && !story.awaitsTap()) return {};
-    if (StoryData::GetInstance()->awaitingMapChoice())
+std::string storyMoment(const TestHost& game, const GameStory& story) {
+    if (!story.awaitsChoice() && !(story.awaitsTap() && game.shows(story.lineText()))) return {};
+    if (story.awaitsChoice() && StoryData::GetInstance()->awaitingMapChoice())
         return fmt::format("area-{}", static_cast<int>(pGameEnv->areaId));
     constexpr int linesPerPicture = 20;
     return fmt::format("story-{}-{}", story.scriptId(), pGameEnv->storyTextIndex / linesPerPicture);
@@ -43,7 +44,7 @@ std::string storyMoment(const GameStory& story) {
 std::string momentOf(TestHost& game) {
     if (game.runtime().inTransition() || !game.runtime().scene()) return {};
     if (Util::isTutorialOpen()) return fmt::format("tutorial-{}", pGameEnv->shownTutorials.size());
-    if (const auto* story = Screen::current<GameStory>()) return storyMoment(*story);
+    if (const auto* story = Screen::current<GameStory>()) return storyMoment(game, *story);
     if (pGameEnv->sceneId == SceneId::DemoBattle) return "tutorial-duel";
     if (const auto* battle = Screen::current<GameBattleManager>()) return battleMoment(game, *battle);
     if (pGameEnv->sceneId == SceneId::GameStoryMap) return fmt::format("town-{}", pGameEnv->halfDayCount);
