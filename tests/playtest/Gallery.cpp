@@ -6,6 +6,7 @@
 #include "playtest/Moments.h"
 #include "playtest/Player.h"
 #include "state/GameEnv.h"
+#include "units/Character.h"
 
 namespace {
 
@@ -52,6 +53,25 @@ void visit(TestGame& game, Photographer& photographer, SceneId screen) {
     }
 }
 
+/// The pages that no button leads to.
+void leafThrough(TestGame& game, Photographer& photographer) {
+    constexpr int helpPages = 11;
+    game.goTo(SceneId::Help);
+    for (int page = 2; page <= helpPages; ++page) {
+        game.tapAt(780, 300);
+        game.wait(1);
+        photographer.take(game, fmt::format("help-{:02}", page));
+    }
+    for (const auto& hero : pGameEnv->playerCharacters) {
+        hero->released = true;
+        game.goTo(SceneId::Collect);
+        game.goTo(SceneId::Status);
+        game.tapLabel(hero->displayName);
+        game.wait(1);
+        photographer.take(game, fmt::format("sheet-{}", hero->characterId));
+    }
+}
+
 }  // namespace
 
 std::string drawGallery(const std::string& folder) {
@@ -66,5 +86,6 @@ std::string drawGallery(const std::string& folder) {
     for (const SceneId screen : {Title, Status, Save, Load, Option, Help, Collect, PaymentShop, DebugScene, GameOver}) {
         visit(game, photographer, screen);
     }
+    leafThrough(game, photographer);
     return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
 }
