@@ -38,7 +38,7 @@ void showCounterMark(Node& view) {
 /// It draws for every slot that it looks at, empty or not.
 std::optional<int> chooseEnemySkill(const Character& enemy) {
     for (int slot = 0; slot < skillSlots; ++slot) {
-        const bool inclined = Util::rand() % 100 < 30 || enemy.Sp == enemy.SpMax;
+        const bool inclined = Util::chance(30) || enemy.Sp == enemy.SpMax;
         const int id = enemy.skillIds[slot];
         if (inclined && id > 0 && SkillData::getNeedSp(id) <= enemy.Sp) return slot;
     }
@@ -46,8 +46,10 @@ std::optional<int> chooseEnemySkill(const Character& enemy) {
 }
 
 void cycleBattleSpeed() {
+    constexpr float step = 0.5f;
+    constexpr float fastest = 2;
     float& speed = pGameEnv->battleSpeed;
-    speed = speed + 0.5f > 2 ? 1 : speed + 0.5f;
+    speed = speed + step > fastest ? 1 : speed + step;
 }
 
 }  // namespace
@@ -305,7 +307,7 @@ void BattleRealTime::showSkillName(int skillId) const {
     constexpr Vec2 center{400, 560};
     constexpr float room = 205;
     view_->removeChildren(SkillNameTag);
-    Util::SetCreateSprite(*view_, "Image/window.png", center, SkillNameTag, 0.3f);
+    Util::SetCreateSprite(*view_, windowPicture, center, SkillNameTag, 0.3f);
     Label* name = Util::SetCreateFont(*view_, SkillData::getSkillName(skillId), center, SkillNameTag);
     name->setScale(std::min(0.75f, room / name->contentSize().width));
 }

@@ -55,7 +55,7 @@ int damageBeforeChance(const Combatant& attacker, const Combatant& defender) {
 }
 
 Hit land(const DuelRules& rules, const Combatant& attacker, const Combatant& defender) {
-    if (defender.unit.reflectTime > 0 && Util::rand() % 100 < 50) {
+    if (defender.unit.reflectTime > 0 && Util::chance(50)) {
         return {.damage = Util::BaseDamage(attacker.unit.Ap, attacker.unit.Dp), .reflected = true};
     }
     int damage = damageBeforeChance(attacker, defender);

@@ -16,10 +16,8 @@ constexpr int linesInSight = 3;
 
 ResultPages::ResultPages(const Style& style, ResultLines lines, bool endsInFragment)
     : style_(style), lines_(std::move(lines)), endsInFragment_(endsInFragment) {
-    Util::SetCreateSprite(*this, "Image/window.png", {400, 150}, Window, 0.9f);
-    if (Sprite* mark = Util::SetCreateSprite(*this, "Image/end_mark.png", {style.endMarkX, 100}, EndMark)) {
-        mark->run(repeatForever(exponentialInOut(jumpBy(2, {}, 4, 2))));
-    }
+    Util::SetCreateSprite(*this, windowPicture, {400, 150}, Window, 0.9f);
+    Util::addEndMark(*this, {style.endMarkX, 100}, EndMark);
     DrawResultText();
 }
 

@@ -166,10 +166,6 @@ void Runtime::setTimeScale(float scale) {
     state_->timeScale = scale;
 }
 
-float Runtime::timeScale() const {
-    return state_->timeScale;
-}
-
 void Runtime::stopLoop() {
     state_->looping = false;
 }

@@ -70,7 +70,6 @@ public:
     void startUpdate(std::function<void(float dt)> update);
     /// Counts from the next frame.
     void setTimeScale(float scale);
-    float timeScale() const;
     /// While the loop is stopped, `step` does nothing.
     void stopLoop();
     void startLoop();

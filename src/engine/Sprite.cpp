@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Sprite> spriteOrNull(const SpriteFrame& frame) {
-    return frame.texture ? std::make_shared<Sprite>(frame) : nullptr;
-}
-
 /// The four cuts along a length whose ends keep their size for as long as they fit.
 std::array<float, 4> cuts(float length, float head, float tail) {
     const float squeeze = head + tail > length ? length / (head + tail) : 1;
@@ -29,11 +25,8 @@ Sprite::Sprite(const SpriteFrame& frame) : Sprite() {
 }
 
 std::shared_ptr<Sprite> Sprite::fromFile(std::string_view path) {
-    return spriteOrNull(frameOf(path));
-}
-
-std::shared_ptr<Sprite> Sprite::fromFile(std::string_view path, const Rect& rect) {
-    return spriteOrNull(frameOf(path, rect));
+    const SpriteFrame frame = frameOf(path);
+    return frame.texture ? std::make_shared<Sprite>(frame) : nullptr;
 }
 
 void Sprite::setFrame(const SpriteFrame& frame) {

@@ -21,7 +21,6 @@ public:
     explicit Sprite(const SpriteFrame& frame);
     /// Null when the file is missing.
     static std::shared_ptr<Sprite> fromFile(std::string_view path);
-    static std::shared_ptr<Sprite> fromFile(std::string_view path, const Rect& rect);
 
     const SpriteFrame& frame() const { return frame_; }
     void setFrame(const SpriteFrame& frame);

@@ -93,6 +93,7 @@ int mainLinePosition(const GameEnv_t& env) {
     const int story = env.storyId;
     if (isDay(story) || story == LastBattle || (story >= NormalEnding && story <= TrueEnding)) return story;
     const int halfDay = env.halfDayCount;
-    if (halfDay < 1 || halfDay > 23) return 0;
-    return halfDay > 21 ? LastBattle : day(std::min((halfDay + 1) / 2, chapterCount));
+    constexpr int lastMorning = halfDayOfNight(chapterCount) + 1;
+    if (halfDay < 1 || halfDay > lastMorning + 2) return 0;
+    return halfDay > lastMorning ? LastBattle : day(std::min((halfDay + 1) / 2, chapterCount));
 }
