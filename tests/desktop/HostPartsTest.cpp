@@ -127,10 +127,10 @@ TEST(Bitmap, TransparentBordersAndWideGapsAreNotInked) {
     EXPECT_EQ(bitmap.pixels[10 * 400], (Rgba{40, 20, 0, 51}));
 }
 
-/// A WAV file of a tenth of a second of silence.
+/// A WAV file of a minute of silence. The library may miss a pause that comes just as a loop starts again.
 std::string silence() {
     const auto number = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    constexpr std::uint32_t samples = 800;
+    constexpr std::uint32_t samples = 60 * 8000;
     return "RIFF" + number(36 + samples) + "WAVEfmt " + number(16) + number(0x0001'0001) + number(8000) + number(8000) +
            number(0x0008'0001) + "data" + number(samples) + std::string(samples, '\x80');
 }
@@ -146,6 +146,7 @@ TEST(Mixer, OverlapsEffectsReplacesTheMusicAndWarnsOncePerBadFile) {
     for (SoundId& id : effects) id = mixer.play(Effect, "hum.wav", true, 0.5f);
     mixer.stop(effects[3]);
     mixer.stop(noSound);
+    SDL_Delay(2);  // The library marks a pause by its time, which must not be 0.
     mixer.pause(effects[4]);
     EXPECT_EQ(Mix_Playing(-1), 19);
     EXPECT_EQ(Mix_Paused(-1), 1);
