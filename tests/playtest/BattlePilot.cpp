@@ -1,15 +1,15 @@
 #include "playtest/BattlePilot.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "battle/BattleMap.h"
 #include "battle/BattleMapSetPosition.h"
 #include "battle/GameBattleManager.h"
 #include "battle/MoveSearch.h"
-#include "battle/TurnRules.h"
+#include "catalog/SkillData.h"
 #include "duel/BattleRealTime.h"
 #include "playtest/DuelTactics.h"
+#include "playtest/MapTactics.h"
 #include "units/Character.h"
 #include "units/DuelStage.h"
 
@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 // In the layout.
-constexpr Rect clearOfButtons{140, 70, 520, 470};
+constexpr Rect clearOfButtons{140, 70, 490, 470};
 constexpr Vec2 middle{400, 300};
 constexpr Vec2 nothingInDuel{400, 440};
 constexpr Vec2 retreatButton{55, 390};
@@ -27,97 +27,8 @@ constexpr Vec2 behindHero{100, 280};
 constexpr Vec2 beforeHero{600, 280};
 constexpr Vec2 stopButton{37, 563};
 
-float healthOf(const Character& unit) {
-    return static_cast<float>(unit.Hp) / static_cast<float>(unit.HpMax);
-}
-
-const Character& nearestEnemy(const Character& hero) {
-    const auto stepsAway = [&](const Character* enemy) { return distance(enemy->tacticsPos, hero.tacticsPos); };
-    return *std::ranges::min(living(currentBoard().enemies), {}, stepsAway);
-}
-
-bool needsRest(const Character& hero) {
-    return !isFitToAttack(hero, nearestEnemy(hero));
-}
-
-/// An enemy's defeat teaches a novice far more than a veteran.
-bool leavesLastBlowToOthers(const Character& hero) {
-    constexpr int patience = 12;
-    const auto isNovice = [&](const Character* other) {
-        return other->Level + 1 < hero.Level && healthOf(*other) > 0.6f;
-    };
-    return pBattleInfo->turnNumber < patience && healthOf(hero) > 0.5f &&
-           std::ranges::any_of(living(currentBoard().party), isNovice);
-}
-
-/// For each cell, how many steps it is to the nearest enemy, around the walls.
-Terrain stepsToEnemies(const Board& board) {
-    constexpr int unreached = gridSize * gridSize;
-    Terrain steps;
-    for (auto& column : steps) column.fill(unreached);
-    std::deque<Cell> open;
-    for (const Character* enemy : living(board.enemies)) {
-        open.push_back(enemy->tacticsPos);
-        steps[open.back().x][open.back().y] = 0;
-    }
-    for (; !open.empty(); open.pop_front()) {
-        const Cell from = open.front();
-        for (const Cell to : board.floorAround(from, 1)) {
-            if (steps[to.x][to.y] != unreached) continue;
-            steps[to.x][to.y] = steps[from.x][from.y] + 1;
-            open.push_back(to);
-        }
-    }
-    return steps;
-}
-
 bool isClear(const BattleMap& map, Cell cell) {
     return clearOfButtons.contains(map.field().camera().layoutPointOf(cell));
-}
-
-int threatsAt(const Board& board, Cell cell) {
-    const auto threatens = [&](const Character* enemy) {
-        return distance(enemy->tacticsPos, cell) <= enemy->getMoveRange() + 1;
-    };
-    return static_cast<int>(std::ranges::count_if(living(board.enemies), threatens));
-}
-
-/// A hero who will fight goes beside the weakest enemy, among friends. Any other gets out of reach.
-Cell destinationOf(const BattleMap& map, const Character& hero, bool willFight, auto canStopAt) {
-    const Board board = currentBoard();
-    const Terrain steps = stepsToEnemies(board);
-    const auto cost = [&](Cell cell) {
-        const int away = steps[cell.x][cell.y];
-        const int threats = threatsAt(board, cell);
-        if (!willFight) return threats > 0 ? 1000 * threats - 10 * away : distance(cell, hero.tacticsPos);
-        int friends = 0;
-        int leastHp = 5000;
-        for (const Cell beside : board.floorAround(cell, 1)) {
-            const Character* unit = board.getTacticsCharacterData(beside);
-            if (unit && unit != &hero && unit->side == Side::Player) ++friends;
-            if (unit && unit->side == Side::Enemy) leastHp = std::min(leastHp, unit->Hp);
-        }
-        return leastHp + 100 * away - 40 * friends + (away > 1 ? 250 * std::max(threats - 1, 0) : 0);
-    };
-    Cell best = hero.tacticsPos;
-    for (const Cell cell : board.floorAround(hero.tacticsPos, hero.getMoveRange())) {
-        if (canStopAt(cell) && board.isFree(cell) && isClear(map, cell) && cost(cell) < cost(best)) best = cell;
-    }
-    return best;
-}
-
-bool wantsToAttack(const Character& hero) {
-    const Cell cell = hero.tacticsPos;
-    return stepsToEnemies(currentBoard())[cell.x][cell.y] == 1 && !needsRest(hero);
-}
-
-/// Veterans wear an enemy down, and novices finish it.
-const Character* nextToAct() {
-    const auto isSpent = [](const Character* enemy) { return enemy->Hp < 2 * spentEnemyHp; };
-    const int sign = std::ranges::any_of(living(currentBoard().enemies), isSpent) ? 1 : -1;
-    Units party = currentBoard().party;
-    std::ranges::stable_sort(party, {}, [=](const Character* hero) { return sign * hero->Level; });
-    return firstToAct(party);
 }
 
 }  // namespace
@@ -141,53 +52,81 @@ void BattlePilot::act() {
 
 bool BattlePilot::tapPicture(std::string_view picture) {
     const Sprite* sprite = game_.sprite(picture);
-    if (sprite) game_.tap(*sprite);
-    return sprite != nullptr;
+    if (!sprite || sprite->color() == greyedOut) return false;
+    game_.tap(*sprite);
+    return true;
 }
 
 void BattlePilot::giveOrders(const BattleMap& map) {
     using enum BattleMapPhase;
     const Character* hero = map.selected();
     switch (map.battlePhase()) {
-    case ChoosingUnit:
-        if (const Character* next = nextToAct()) {
-            panTo(map, next->tacticsPos);
-            game_.tap(map.field().scenePointOf(next->tacticsPos));
-        }
-        break;
+    case ChoosingUnit: chooseUnit(map); break;
     case ChoosingDestination:
-    case ChoosingSecondMove: {
-        if (living(currentBoard().enemies).empty()) return game_.tap(map.field().scenePointOf(hero->tacticsPos));
-        const bool second = map.battlePhase() == ChoosingSecondMove;
-        const auto moves =
-            MoveSearch::search_move(currentBoard(), *hero, hero->getMoveRange() - (second ? walked_ : 0));
-        const Cell cell =
-            destinationOf(map, *hero, !needsRest(*hero) && !second, [&](Cell to) { return moves.canStopAt(to); });
-        // Should the hero's range be shorter than reckoned, the next try stays put.
-        walked_ = second ? hero->getMoveRange() : distance(hero->tacticsPos, cell);
-        game_.tap(map.field().scenePointOf(cell));
-        break;
-    }
-    case ChoosingCommand: {
-        const Sprite* attack = game_.sprite("battle_cmd_atk.png");
-        if (attack && attack->color() == white && wantsToAttack(*hero)) {
-            game_.tap(*attack);
-        } else if (!tapPicture("battle_cmd_stay.png")) {
-            tapPicture("battle_cmd_recover.png");
-        }
-        break;
-    }
+    case ChoosingSecondMove: move(map, *hero); break;
+    case ChoosingCommand: chooseCommand(*hero); break;
     case ChoosingTarget:
+        aimAt(map, duelTarget(*hero));
         if (!tapPicture("battle_go.png")) tapPicture("battle_cmd_cancel.png");
         break;
-    case AimingSkill: tapPicture("skill_exe_cancel.png"); break;
+    case AimingSkill:
+        aimAt(map, skillTarget(*hero));
+        if (!skillTarget(*hero) || !tapPicture("skill_exe.png")) tapPicture("skill_exe_cancel.png");
+        break;
     case ChoosingSkill:
+        if (skillTarget(*hero)) return game_.tapLabel(SkillData::getSkillName(hero->mapSkillIds[0]));
+        [[fallthrough]];
     case ChoosingItem:
     case ChoosingItemUser: tapPicture("close_button.png"); break;
     case SkillResult:
     case Talking: game_.tap(game_.inLayout(middle)); break;
     default: break;
     }
+}
+
+const Character* BattlePilot::inTraining() const {
+    return habits_.trains ? trainee() : nullptr;
+}
+
+const Character* BattlePilot::skillTarget(const Character& hero) const {
+    if (!inTraining()) return mapSkillTarget(hero);
+    return &hero == inTraining() && canUseMapSkill(hero) ? &hero : nullptr;
+}
+
+void BattlePilot::chooseUnit(const BattleMap& map) {
+    const Character* next = nextToAct();
+    if (!next) return;
+    const auto safe = [](const Character* hero) { return isSafe(*hero); };
+    if (inTraining() && std::ranges::all_of(living(currentBoard().party), safe)) {
+        next = inTraining();
+        if (!next->getEnableTurnAction() || !canUseMapSkill(*next)) return game_.tapButton("trun_end.png");
+    }
+    panTo(map, next->tacticsPos);
+    game_.tap(map.field().scenePointOf(next->tacticsPos));
+}
+
+void BattlePilot::chooseCommand(const Character& hero) {
+    if (skillTarget(hero) && tapPicture("battle_cmd_skill.png")) return;
+    if (!inTraining() && duelTarget(hero) && tapPicture("battle_cmd_atk.png")) return;
+    if (!tapPicture("battle_cmd_stay.png")) tapPicture("battle_cmd_recover.png");
+}
+
+void BattlePilot::move(const BattleMap& map, const Character& hero) {
+    const Board board = currentBoard();
+    const bool second = map.battlePhase() == BattleMapPhase::ChoosingSecondMove;
+    const auto moves = MoveSearch::search_move(board, hero, hero.getMoveRange() - (second ? walked_ : 0));
+    std::vector<Cell> cells = moves.cells(board);
+    std::erase_if(cells, [&](Cell to) { return to != hero.tacticsPos && !(moves.canStopAt(to) && isClear(map, to)); });
+    if (inTraining() && isSafe(hero)) cells = {hero.tacticsPos};
+    const Cell cell = destinationOf(hero, cells, second || inTraining() ? Aim::Withdraw : Aim::Act, habits_.whim);
+    // Should the hero's range be shorter than reckoned, the next try stays put.
+    walked_ = second ? hero.getMoveRange() : distance(hero.tacticsPos, cell);
+    game_.tap(map.field().scenePointOf(cell));
+}
+
+/// Failing that, the game's own choice of target stands.
+void BattlePilot::aimAt(const BattleMap& map, const Character* target) {
+    if (target && isClear(map, target->tacticsPos)) game_.tap(map.field().scenePointOf(target->tacticsPos));
 }
 
 void BattlePilot::panTo(const BattleMap& map, Cell cell) {
@@ -231,7 +170,7 @@ void BattlePilot::fight(const BattleRealTime& duel) {
         game_.tap(game_.inLayout(retreatButton));
     } else if (posture != hero.posture) {
         game_.tap(game_.inLayout(posture < hero.posture ? behindHero : beforeHero));
-    } else if (isInDanger(hero, enemy) && hero.Sp >= firstAidCost) {
+    } else if (needsFirstAid(hero, enemy)) {
         game_.tap(game_.inLayout(firstAidButton));
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "battle/Board.h"
 #include "catalog/SkillData.h"
 #include "duel/DuelControls.h"
 #include "state/BattleInfo.h"
@@ -62,26 +63,51 @@ bool isAboutToStrike(const Character& enemy) {
 
 }  // namespace
 
+bool mustOnlyHoldOut() {
+    const BattleKind kind = pBattleInfo->battleKind;
+    return kind == BattleKind::UntilFourthTurn || (kind == BattleKind::Reunion && currentBoard().party.size() == 1);
+}
+
 bool isInDanger(const Character& hero, const Character& enemy) {
-    return hero.Hp < std::max(worstBlow(enemy, hero) + 6 * Util::BaseDamage(enemy.Ap, hero.Dp), hero.HpMax * 2 / 5);
+    return hero.Hp < std::max(worstBlow(enemy, hero) + 6 * Util::BaseDamage(enemy.Ap, hero.Dp), hero.HpMax / 2);
+}
+
+bool needsFirstAid(const Character& hero, const Character& enemy) {
+    constexpr int hitsToSpare = 4;
+    return hero.Sp >= firstAidCost &&
+           hero.Hp < worstBlow(enemy, hero) + hitsToSpare * Util::BaseDamage(enemy.Ap, hero.Dp);
 }
 
 Posture wantedPosture(const Character& hero, const Character& enemy) {
-    return worstBlow(enemy, hero) > 0 || isInDanger(hero, enemy) ? Posture::Defensive : Posture::Balanced;
+    return mustOnlyHoldOut() || worstBlow(enemy, hero) > 0 || isInDanger(hero, enemy) ? Posture::Defensive
+                                                                                      : Posture::Balanced;
 }
 
 bool isFitToAttack(const Character& hero, const Character& enemy) {
+    if (mustOnlyHoldOut()) return false;
     const bool easyPrey = enemy.Hp < 2 * spentEnemyHp && !isInDanger(hero, enemy);
     return (hero.Hp >= hero.HpMax * 4 / 5 && hero.Sp >= hero.SpMax * 3 / 5) || (easyPrey && hero.Sp >= hero.SpMax / 3);
 }
 
+bool isOutmatched(const Character& hero, const Character& enemy) {
+    constexpr int hitsOfShortDuel = 16;
+    return hero.HpMax < hitsOfShortDuel * Util::BaseDamage(enemy.Ap, hero.Dp);
+}
+
 bool isHopeless(const Character& hero, const Character& enemy) {
+    if (mustOnlyHoldOut()) return true;
     return hero.Sp < hero.SpMax / 4 && enemy.Hp > 2 * spentEnemyHp &&
            (worstBlow(enemy, hero) > 0 || hero.Hp < hero.HpMax * 7 / 10);
 }
 
 std::optional<int> chooseSkill(const Character& hero, const Character& enemy, bool chaining, bool holdsBack) {
     const int sp = hero.Sp;
+    const auto heal = hero.regenTime > 0 || chaining ? std::nullopt : healOf(hero);
+    if (mustOnlyHoldOut()) {
+        const bool inGoodTime = pBattleInfo->battleElapsed < 1;
+        return heal && inGoodTime && costOf(hero, *heal) <= sp ? heal : std::nullopt;
+    }
+
     std::optional<int> thriftiest;
     std::optional<int> finisher;
     const auto yield = [&](int slot) { return 100 * damageOf(hero, slot, enemy) / std::max(costOf(hero, slot), 1); };
@@ -95,12 +121,11 @@ std::optional<int> chooseSkill(const Character& hero, const Character& enemy, bo
     }
     if (finisher && !chaining) return finisher;
 
-    const auto heal = healOf(hero);
     const bool wounded = hero.Hp < hero.HpMax * 3 / 5;
-    const auto wanted = heal && wounded && !chaining ? heal : thriftiest;
-    // SP is also first aid, which one who is set upon may need several times over.
+    const auto wanted = heal && wounded ? heal : thriftiest;
+    // SP is also first aid. The rest is best spent on skills, during which the enemy cannot strike.
     const bool nearlyWon = thriftiest && enemy.Hp < damageOf(hero, *thriftiest, enemy) * sp / costOf(hero, *thriftiest);
-    const int reserve = wanted == heal || nearlyWon ? 0 : pBattleInfo->enemyStarted ? hero.SpMax / 2 : firstAidCost;
+    const int reserve = wanted == heal || nearlyWon ? 0 : firstAidCost;
     if (!wanted || costOf(hero, *wanted) > sp - reserve) return std::nullopt;
     const bool goodMoment = chaining || wanted == heal || isAboutToStrike(enemy) || enemy.paralysisTime > 0;
     return goodMoment ? wanted : std::nullopt;

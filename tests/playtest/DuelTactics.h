@@ -8,11 +8,16 @@ class Character;
 
 // The robot's judgement in a duel. These are a player's rough sums, which draw no random numbers.
 
+/// Whether the battle will end or help will come by itself, so that striking back is a waste.
+bool mustOnlyHoldOut();
 /// Whether the enemy's next moves could bring the hero down.
 bool isInDanger(const Character& hero, const Character& enemy);
+bool needsFirstAid(const Character& hero, const Character& enemy);
 Posture wantedPosture(const Character& hero, const Character& enemy);
 /// Whether the hero has the strength to last until a retreat is possible, and the SP to make it worth while.
 bool isFitToAttack(const Character& hero, const Character& enemy);
+/// Whether even a short duel would take most of the hero's full health.
+bool isOutmatched(const Character& hero, const Character& enemy);
 /// Whether fighting on would cost more than the hero has.
 bool isHopeless(const Character& hero, const Character& enemy);
 

@@ -39,7 +39,7 @@ struct Appointment {
     int inMinutes;
 };
 
-/// A party that cannot train by night does not survive the fifth dream.
+/// Fights by night are where most of the party gains its levels.
 bool hasTrainingGround() {
     return std::ranges::any_of(arrivals, [](const AreaArrival& arrival) {
         return arrival.area != Area::School && explorationOf(arrival.area) >= fullyExplored;

@@ -9,6 +9,7 @@ Player::Player(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame)
     : play_(play),
       setup_{.store = std::make_shared<MemoryStore>(), .seed = seed << 16U},
       afterFrame_(std::move(afterFrame)) {
+    diary_.trains = play == Play::Fair;
     launch();
 }
 
@@ -26,13 +27,11 @@ void Player::launch() {
 void Player::act() {
     if (play_ == Play::Assisted) pGameEnv->debugInfiniteSp = pGameEnv->debugExpTriple = true;
     robot_->act();
-    if (!regretsTurn()) return;
-    diary_.resumesBattle = true;
-    launch();
+    if (heroJustFell()) secondThoughts();
 }
 
 void Player::playThrough() {
-    constexpr int mostLoads = 1500;
+    constexpr int mostLoads = 5000;
     const int loadsBefore = diary_.loads;
     while (pGameEnv->sceneId == SceneId::StaffRoll) act();
     while (pGameEnv->sceneId != SceneId::StaffRoll) {
@@ -41,18 +40,33 @@ void Player::playThrough() {
     }
 }
 
-bool Player::regretsTurn() {
-    constexpr int mostTries = 8;
+bool Player::heroJustFell() {
     if (pGameEnv->sceneId == SceneId::GameStory) turn_ = 0;
     if (pGameEnv->sceneId != SceneId::Battle || !pBattleInfo || pGameEnv->battleTurn == 0) return false;
     const Units party = currentBoard().party;
     const auto fallen = static_cast<int>(party.size() - living(party).size());
-    if (turn_ != pGameEnv->battleTurn) {
-        turn_ = pGameEnv->battleTurn;
+    if (std::exchange(turn_, pGameEnv->battleTurn) != pGameEnv->battleTurn) {
         triesOfTurn_ = 0;
         fallenBeforeTurn_ = fallen;
     }
-    if (fallen <= fallenBeforeTurn_ || triesOfTurn_ == mostTries) return false;
-    ++triesOfTurn_;
-    return true;
+    return fallen > fallenBeforeTurn_;
+}
+
+void Player::secondThoughts() {
+    constexpr int mostTriesOfTurn = 8;
+    constexpr int mostTriesOfBattle = 20;
+    // A fall costs a hero their route, and a second one ends the game; but in the last night little is left to lose.
+    const bool fallLasts =
+        pBattleInfo->battleKind == BattleKind::Ordinary || pBattleInfo->battleKind == BattleKind::Story;
+    diary_.resumesBattle = triesOfTurn_ < mostTriesOfTurn;
+    if (diary_.resumesBattle) {
+        ++triesOfTurn_;
+    } else if (!fallLasts) {
+        return;
+    } else if (diary_.loadsOfThatSave >= mostTriesOfBattle) {
+        if (pGameEnv->clearCount > 0) return;
+        diary_.startsOver = true;
+        diary_.savedAtStory = -1;
+    }
+    launch();
 }

@@ -5,7 +5,8 @@
 #include "playtest/Robot.h"
 
 /// The robot at its desk, with one store for all its sittings. When a hero falls it does as many players do: it closes
-/// the game, starts it again and replays the turn from the autosave.
+/// the game, starts it again and replays the turn from the autosave. If that does not help it goes back to the save
+/// before the battle, and in the end, while there is no cleared game to lose, to a new game.
 class Player {
 public:
     /// Whether the developer's switches for endless SP and triple experience are on.
@@ -23,7 +24,8 @@ public:
 
 private:
     void launch();
-    bool regretsTurn();
+    bool heroJustFell();
+    void secondThoughts();
 
     Play play_;
     TestSetup setup_;

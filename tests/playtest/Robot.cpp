@@ -111,6 +111,7 @@ bool Robot::answerWindows() {
         if (lastScene_ == SceneId::Save) {
             diary_.savedAtStory = pGameEnv->storyId;
             diary_.loadsOfThatSave = 0;
+            diary_.startsOver = false;
         } else if (lastScene_ == SceneId::Load) {
             ++diary_.loads;
             if (!diary_.resumesBattle) ++diary_.loadsOfThatSave;
@@ -125,7 +126,8 @@ bool Robot::answerWindows() {
 void Robot::onTitle() {
     game_.wait(1.5f);
     if (Screen::popupOpen() || !pGameEnv->pendingMessages.empty()) return;
-    tapButton(ConfigDataManager::hasRecord(0) ? "title_menu_continue.png" : "title_menu_start.png");
+    const bool continues = ConfigDataManager::hasRecord(0) && !diary_.startsOver;
+    tapButton(continues ? "title_menu_continue.png" : "title_menu_start.png");
 }
 
 void Robot::onLoadScreen() {
@@ -142,14 +144,6 @@ bool Robot::wantsToSave() const {
            !env.replayMode;
 }
 
-/// A hero who has fallen loses their route, and is a fall away from ending the game.
-bool Robot::wantsToRetry() const {
-    constexpr int mostRetries = 4;
-    const auto fell = [](const auto& hero) { return hero && hero->incapacitatedOnce; };
-    return diary_.loadsOfThatSave < mostRetries && diary_.savedAtStory > 0 && pGameEnv->storyId < StoryId::LastDream &&
-           std::ranges::any_of(pGameEnv->playerCharacters, fell);
-}
-
 void Robot::onSaveScreen() {
     if (!wantsToSave()) return game_.pressBack();
     game_.tap(game_.inLayout(firstSlot));
@@ -164,7 +158,7 @@ void Robot::readStory(GameStory& story) {
     } else if (story.awaitsChoice()) {
         game_.tap(*chooseInStory(story.choices()).button);
     } else if (story.awaitsTap()) {
-        if (wantsToRetry() || wantsToSave()) tapButton(wantsToRetry() ? "menu_load.png" : "menu_save.png");
+        if (wantsToSave()) tapButton("menu_save.png");
         if (pGameEnv->sceneId == SceneId::GameStory) game_.tap(game_.inLayout(textWindow));
     }
 }

@@ -20,9 +20,12 @@ public:
         int savedAtStory = -1;
         int loadsOfThatSave = 0;
         bool resumesBattle = false;  ///< The next load is of the autosave.
+        bool startsOver = false;     ///< The title leads to a new game, whatever has been saved.
+        bool trains = false;         ///< See BattlePilot::Habits.
     };
 
-    Robot(TestGame& game, Diary& diary) : game_(game), diary_(diary), battle_(game) {}
+    Robot(TestGame& game, Diary& diary)
+        : game_(game), diary_(diary), battle_(game, {.whim = diary.loads, .trains = diary.trains}) {}
 
     /// Does the next thing, which takes a frame or a few. Fails when the game has stood still for too long, or has
     /// asked for a resource that is not there.
@@ -39,7 +42,6 @@ private:
     void walkInTown();
     void leaveMenu();
     bool wantsToSave() const;
-    bool wantsToRetry() const;
     bool tapButton(std::string_view picture);
     void watch();
 
