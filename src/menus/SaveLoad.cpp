@@ -59,7 +59,8 @@ void drawSummary(Node& group, const SaveSummary& game, bool autosave) {
         title = fmt::format("{}月{}日 {} 戦闘中", date.month, date.day, Util::getAreaName(Area{game.areaId}));
         Util::SetCreateFont(group, fmt::format("{}ターン目", game.battleTurn), {400, -65}, Text, 0.6f, {255, 128, 128});
     }
-    Util::SetCreateFont(group, title, {400, -40}, Text, 0.75f, magenta);
+    // A battle's title can be long enough to reach over the date.
+    Util::SetCreateFont(group, title, {400, autosave ? -32 : -40}, Text, 0.75f, magenta);
 
     for (int x = 220; const int unit : game.joinedUnits) {
         Util::addAt(group, Util::getCharacter(unit)->getMapAnimetion(), {x, -98}, Figure);
