@@ -89,9 +89,17 @@ bool isFitToAttack(const Character& hero, const Character& enemy) {
     return (hero.Hp >= hero.HpMax * 4 / 5 && hero.Sp >= hero.SpMax * 3 / 5) || (easyPrey && hero.Sp >= hero.SpMax / 3);
 }
 
-bool isOutmatched(const Character& hero, const Character& enemy) {
+bool isOutmatched(const Character& unit, const Character& opponent) {
     constexpr int hitsOfShortDuel = 16;
-    return hero.HpMax < hitsOfShortDuel * Util::BaseDamage(enemy.Ap, hero.Dp);
+    return unit.Hp < hitsOfShortDuel * Util::BaseDamage(opponent.Ap, unit.Dp);
+}
+
+bool canFinishAtOnce(const Character& hero, const Character& enemy) {
+    for (int slot = 0; slot < skillSlots; ++slot) {
+        const int damage = damageOf(hero, slot, enemy);
+        if (damage > 0 && damage * (hero.Sp / costOf(hero, slot)) >= enemy.Hp) return true;
+    }
+    return false;
 }
 
 bool isHopeless(const Character& hero, const Character& enemy) {

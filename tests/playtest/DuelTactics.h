@@ -16,8 +16,10 @@ bool needsFirstAid(const Character& hero, const Character& enemy);
 Posture wantedPosture(const Character& hero, const Character& enemy);
 /// Whether the hero has the strength to last until a retreat is possible, and the SP to make it worth while.
 bool isFitToAttack(const Character& hero, const Character& enemy);
-/// Whether even a short duel would take most of the hero's full health.
-bool isOutmatched(const Character& hero, const Character& enemy);
+/// Whether even a short duel might be the end of the unit.
+bool isOutmatched(const Character& unit, const Character& opponent);
+/// With the SP that the hero has now.
+bool canFinishAtOnce(const Character& hero, const Character& enemy);
 /// Whether fighting on would cost more than the hero has.
 bool isHopeless(const Character& hero, const Character& enemy);
 

@@ -47,28 +47,34 @@ const Character* least(const Units& units, Measure measure) {
     return units.empty() ? nullptr : *std::ranges::min_element(units, {}, measure);
 }
 
-/// One who is no match for an enemy leaves it to a far stronger friend.
+bool hasChampion(const Character& hero) {
+    return std::ranges::any_of(living(currentBoard().party),
+                               [&](auto* other) { return other->Level > 2 * hero.Level; });
+}
+
+/// Champions only wear an enemy down, and those who are no match for it wait for that.
 bool shouldAttack(const Character& hero, const Character& enemy) {
-    const auto isChampion = [&](const Character* other) { return other->Level > 2 * hero.Level; };
-    if (isOutmatched(hero, enemy) && std::ranges::any_of(living(currentBoard().party), isChampion)) return false;
+    const bool isChampion = hero.Level > 2 * currentBoard().party.front()->Level;
+    if (isChampion && leavesLastBlowToOthers(hero) && isOutmatched(enemy, hero)) return false;
+    if (hasChampion(hero) && isOutmatched(hero, enemy) && !canFinishAtOnce(hero, enemy)) return false;
     // A map skill has cost the turn's rest already.
     const bool committed = !hero.getTurnRecover() && healthOf(&hero) > hurt && !isInDanger(hero, enemy);
     return committed || isFitToAttack(hero, enemy);
 }
 
-bool needsRest(const Character& hero) {
-    const auto stepsAway = [&](const Character* enemy) { return distance(enemy->tacticsPos, hero.tacticsPos); };
-    const Character* nearest = least(living(currentBoard().enemies), stepsAway);
-    return !nearest || !shouldAttack(hero, *nearest);
+Units preyOf(const Character& hero) {
+    Units prey = living(currentBoard().enemies);
+    std::erase_if(prey, [&](const Character* enemy) { return !shouldAttack(hero, *enemy); });
+    return prey;
 }
 
-/// For each cell, how many steps it is to the nearest enemy, around the walls.
-Terrain stepsToEnemies(const Board& board) {
+/// For each cell, how many steps it is to the nearest of some enemies, around the walls.
+Terrain stepsTo(const Board& board, const Units& enemies) {
     constexpr int unreached = gridSize * gridSize;
     Terrain steps;
     for (auto& column : steps) column.fill(unreached);
     std::deque<Cell> open;
-    for (const Character* enemy : living(board.enemies)) {
+    for (const Character* enemy : enemies) {
         open.push_back(enemy->tacticsPos);
         steps[open.back().x][open.back().y] = 0;
     }
@@ -116,16 +122,16 @@ const Character* mapSkillTargetFrom(const Board& board, const Character& hero, C
 }
 
 /// A hero who will fight goes beside the weakest enemy, among friends. Any other keeps just out of reach.
-int costOf(const Board& board, const Character& hero, Cell cell, int stepsToEnemy, bool willFight) {
+int costOf(const Board& board, const Character& hero, Cell cell, int stepsToEnemy, const Units& quarry) {
     const int threats = threatsAt(board, cell);
     Units friends = within(1, cell, board.party);
     std::erase(friends, &hero);
     const int company = weight::friendBeside * static_cast<int>(friends.size());
-    if (!willFight) {
+    if (quarry.empty()) {
         const int gap = weight::stepWhileResting * stepsToEnemy;
         return company + (threats > 0 ? weight::threatToResting * threats - gap : gap);
     }
-    if (const Character* prey = least(within(1, cell, board.enemies), &Character::Hp)) {
+    if (const Character* prey = least(within(1, cell, quarry), &Character::Hp)) {
         return company + std::min(prey->Hp, weight::toughestPrey) + weight::threatToFighting * threats;
     }
     return company + weight::noPrey + weight::stepWhileApproaching * stepsToEnemy +
@@ -164,14 +170,14 @@ const Character* nextToAct() {
 
 Cell destinationOf(const Character& hero, const std::vector<Cell>& cells, Aim aim, int whim) {
     const Board board = currentBoard();
-    const Terrain steps = stepsToEnemies(board);
-    const bool willFight = aim == Aim::Act && !needsRest(hero);
+    const Units quarry = aim == Aim::Act ? preyOf(hero) : Units{};
+    const Terrain steps = stepsTo(board, quarry.empty() ? living(board.enemies) : quarry);
     const bool hasFarSkill = aim == Aim::Act && SkillData::getRange(hero.mapSkillIds[0]) > 1;
     std::seed_seq occasion{whim, pBattleInfo->turnNumber, hero.characterId};
     std::minstd_rand fancy(occasion);
     std::vector<int> costs;
     for (const Cell cell : cells) {
-        costs.push_back(costOf(board, hero, cell, steps[cell.x][cell.y], willFight) +
+        costs.push_back(costOf(board, hero, cell, steps[cell.x][cell.y], quarry) +
                         (hasFarSkill && mapSkillTargetFrom(board, hero, cell) ? weight::skillFromAfar : 0) +
                         static_cast<int>(fancy() % weight::whim));
     }
@@ -183,8 +189,7 @@ const Character* mapSkillTarget(const Character& hero) {
 }
 
 const Character* duelTarget(const Character& hero) {
-    const Character* prey = least(within(1, hero.tacticsPos, currentBoard().enemies), &Character::Hp);
-    return prey && shouldAttack(hero, *prey) ? prey : nullptr;
+    return least(within(1, hero.tacticsPos, preyOf(hero)), &Character::Hp);
 }
 
 bool leavesLastBlowToOthers(const Character& hero) {
