@@ -6,7 +6,7 @@
 #include <map>
 
 #include "playtest/Commands.h"
-#include "playtest/Player.h"
+#include "playtest/Gamer.h"
 #include "state/BattleInfo.h"
 
 namespace {
@@ -37,7 +37,7 @@ void report(std::string_view what, double value, std::string_view unit) {
 
 void measureLogic() {
     std::map<BattleSubMode, std::vector<double>> times;
-    Player player(1, Player::Play::Assisted, [&](TestHost& game, Milliseconds logic) {
+    Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, Milliseconds logic) {
         if (pBattleInfo)
             times[pBattleInfo->mode].push_back(logic.count() + millisecondsOf([&] { game.runtime().drawList(); }));
     });
@@ -59,7 +59,7 @@ void measureRendering() {
     constexpr int stretch = 30;
     constexpr double frameBudget = 1000.0 / engine::framesPerSecond;
     std::vector<double> times;
-    Player player(1, Player::Play::Assisted, [&](TestHost& game, Milliseconds logic) {
+    Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, Milliseconds logic) {
         if (game.frame() / stretch % 20 != 0) return;
         const double time = logic.count() + millisecondsOf([&] { game.render(); });
         // The first frame of a stretch decodes all that play would have decoded along the way.

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "playtest/Commands.h"
-#include "playtest/Player.h"
+#include "playtest/Gamer.h"
 #include "state/GameEnv.h"
 #include "units/Character.h"
 
@@ -21,7 +21,7 @@ std::vector<int> collectedEndings() {
 std::string playCampaign(std::uint32_t seed, int playThroughs, bool assisted) {
     constexpr int endingCount = StoryId::LastRouteEnding - StoryId::NormalEnding + 1;
     const auto start = std::chrono::steady_clock::now();
-    Player player(seed, assisted ? Player::Play::Assisted : Player::Play::Fair);
+    Gamer player(seed, assisted ? Gamer::Play::Assisted : Gamer::Play::Fair);
     const Robot::Diary& diary = player.diary();
     int finished = 0;
     while (playThroughs > 0 ? finished < playThroughs : std::ssize(collectedEndings()) < endingCount) {

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "playtest/Commands.h"
+#include "playtest/Gamer.h"
 #include "playtest/Moments.h"
-#include "playtest/Player.h"
 #include "state/GameEnv.h"
 #include "units/Character.h"
 
@@ -76,7 +76,7 @@ void leafThrough(TestGame& game, Photographer& photographer) {
 
 std::string drawGallery(const std::string& folder) {
     Photographer photographer(folder);
-    Player player(1, Player::Play::Assisted, [&](TestHost& game, auto) { photographer.watch(game); });
+    Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, auto) { photographer.watch(game); });
     player.playThrough();
     TestGame& game = player.game();
     game.wait(10);

@@ -1,11 +1,11 @@
-#include "playtest/Player.h"
+#include "playtest/Gamer.h"
 
 #include <utility>
 
 #include "battle/Board.h"
 #include "playtest/Commands.h"
 
-Player::Player(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame)
+Gamer::Gamer(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame)
     : play_(play),
       setup_{.store = std::make_shared<MemoryStore>(), .seed = seed << 16U},
       afterFrame_(std::move(afterFrame)) {
@@ -13,7 +13,7 @@ Player::Player(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame)
     launch();
 }
 
-void Player::launch() {
+void Gamer::launch() {
     constexpr int aWhile = 61;
     if (game_) earlierFrames_ += game_->frame();
     ++setup_.seed;
@@ -24,13 +24,13 @@ void Player::launch() {
     robot_.emplace(*game_, diary_);
 }
 
-void Player::act() {
+void Gamer::act() {
     if (play_ == Play::Assisted) pGameEnv->debugInfiniteSp = pGameEnv->debugExpTriple = true;
     robot_->act();
     if (heroJustFell()) secondThoughts();
 }
 
-void Player::playThrough() {
+void Gamer::playThrough() {
     constexpr int mostLoads = 5000;
     const int loadsBefore = diary_.loads;
     while (pGameEnv->sceneId == SceneId::StaffRoll) act();
@@ -40,7 +40,7 @@ void Player::playThrough() {
     }
 }
 
-bool Player::heroJustFell() {
+bool Gamer::heroJustFell() {
     if (pGameEnv->sceneId == SceneId::GameStory) turn_ = 0;
     if (pGameEnv->sceneId != SceneId::Battle || !pBattleInfo || pGameEnv->battleTurn == 0) return false;
     const Units party = currentBoard().party;
@@ -52,7 +52,7 @@ bool Player::heroJustFell() {
     return fallen > fallenBeforeTurn_;
 }
 
-void Player::secondThoughts() {
+void Gamer::secondThoughts() {
     constexpr int mostTriesOfTurn = 8;
     constexpr int mostTriesOfBattle = 20;
     // A fall costs a hero their route, and a second one ends the game; but in the last night little is left to lose.

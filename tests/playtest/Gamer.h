@@ -7,13 +7,13 @@
 /// The robot at its desk, with one store for all its sittings. When a hero falls it does as many players do: it closes
 /// the game, starts it again and replays the turn from the autosave. If that does not help it goes back to the save
 /// before the battle, and in the end, while there is no cleared game to lose, to a new game.
-class Player {
+class Gamer {
 public:
     /// Whether the developer's switches for endless SP and triple experience are on.
     enum class Play { Fair, Assisted };
 
     /// `afterFrame` goes to every game that is launched.
-    Player(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame = {});
+    Gamer(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame = {});
 
     void act();
     /// Plays until the credits begin.
