@@ -57,7 +57,8 @@ std::optional<int> healOf(const Character& hero) {
     return std::nullopt;
 }
 
-bool isAboutToStrike(const Character& enemy) {
+/// Only the window's first picture will do, since a tap takes two frames.
+bool counterWindowOpens(const Character& enemy) {
     return enemy.animFrame == std::max(enemy.attackFrames - 2, 1);
 }
 
@@ -135,6 +136,6 @@ std::optional<int> chooseSkill(const Character& hero, const Character& enemy, bo
     const bool nearlyWon = thriftiest && enemy.Hp < damageOf(hero, *thriftiest, enemy) * sp / costOf(hero, *thriftiest);
     const int reserve = wanted == heal || nearlyWon ? 0 : firstAidCost;
     if (!wanted || costOf(hero, *wanted) > sp - reserve) return std::nullopt;
-    const bool goodMoment = chaining || wanted == heal || isAboutToStrike(enemy) || enemy.paralysisTime > 0;
+    const bool goodMoment = chaining || wanted == heal || counterWindowOpens(enemy) || enemy.paralysisTime > 0;
     return goodMoment ? wanted : std::nullopt;
 }

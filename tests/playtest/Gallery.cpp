@@ -10,6 +10,11 @@
 
 namespace {
 
+// How many frames into a lively moment its picture is taken again.
+constexpr int onceUnderWay = 10;
+constexpr int onceSettled = 70;
+constexpr engine::Vec2 nextHelpPage{780, 300};
+
 /// Takes each moment's picture when it first appears, and again while it settles.
 class Photographer {
 public:
@@ -27,7 +32,7 @@ public:
         if (moment.empty()) return;
         const bool lively = moment.find("duel") != std::string::npos || moment.starts_with("screen");
         const int seen = framesSeen_[moment]++;
-        if (seen == 0 || (lively && (seen == 10 || seen == 70))) take(game, moment);
+        if (seen == 0 || (lively && (seen == onceUnderWay || seen == onceSettled))) take(game, moment);
     }
 
     std::size_t pictures() const { return framesSeen_.size(); }
@@ -37,11 +42,16 @@ private:
     std::map<std::string, int> framesSeen_;
 };
 
+/// A screen is built only when it is entered from another.
+void openAfresh(TestGame& game, SceneId screen) {
+    game.goTo(screen == SceneId::Collect ? SceneId::Title : SceneId::Collect);
+    game.goTo(screen);
+}
+
 /// The screen as it opens, and after a tap on each of its buttons that does not leave it.
 void visit(TestGame& game, Photographer& photographer, SceneId screen) {
     for (std::size_t index = 0;; ++index) {
-        game.goTo(SceneId::Collect == screen ? SceneId::Title : SceneId::Collect);
-        game.goTo(screen);
+        openAfresh(game, screen);
         game.wait(2);
         if (index == 0) photographer.take(game, fmt::format("menu-{}", static_cast<int>(screen)));
         const auto buttons = game.all<engine::Button>();
@@ -58,14 +68,13 @@ void leafThrough(TestGame& game, Photographer& photographer) {
     constexpr int helpPages = 11;
     game.goTo(SceneId::Help);
     for (int page = 2; page <= helpPages; ++page) {
-        game.tapAt(780, 300);
+        game.tap(game.inLayout(nextHelpPage));
         game.wait(1);
         photographer.take(game, fmt::format("help-{:02}", page));
     }
     for (const auto& hero : pGameEnv->playerCharacters) {
         hero->released = true;
-        game.goTo(SceneId::Collect);
-        game.goTo(SceneId::Status);
+        openAfresh(game, SceneId::Status);
         game.tapLabel(hero->displayName);
         game.wait(1);
         photographer.take(game, fmt::format("sheet-{}", hero->characterId));
