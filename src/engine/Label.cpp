@@ -1,12 +1,24 @@
 #include "engine/Label.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/BitmapFont.h"
 #include "engine/Painter.h"
 #include "engine/Runtime.h"
 
 namespace engine {
+
+namespace {
+
+/// A closing mark never starts a line: it hangs past the wrap width, as Japanese type does, so that a line that grows
+/// letter by letter still never re-flows.
+bool hangsAtLineEnd(char32_t character) {
+    constexpr std::u32string_view closingMarks = U"。、，．」』）】！？｡､｣";
+    return closingMarks.find(character) != std::u32string_view::npos;
+}
+
+}  // namespace
 
 Label::Label(std::string_view fontPath, std::string text) : font_(&runtime().font(fontPath)), text_(std::move(text)) {
     setAnchor(anchor::center);
@@ -45,14 +57,16 @@ void Label::layOut() {
     for (Letter& letter : letters_) {
         const float advance = letter.glyph ? letter.glyph->advance : 0;
         const bool overflows = wrapWidth_ > 0 && pen > 0 && pen + advance > wrapWidth_;
-        if (letter.character == '\n' || overflows) {
+        const bool hangs = overflows && hangsAtLineEnd(letter.character);
+        if (letter.character == '\n' || (overflows && !hangs)) {
             pen = 0;
             ++line;
         }
         letter.x = pen;
         letter.line = line;
         pen += advance;
-        width = std::max(width, pen);
+        // A hanging mark stands in the margin, so it leaves the measured width alone.
+        if (!hangs) width = std::max(width, pen);
     }
     lineCount_ = letters_.empty() ? 0 : line + 1;
     setContentSize({width, static_cast<float>(lineCount_) * font_->lineHeight()});

@@ -67,8 +67,16 @@ TEST(Labels, MeasureTheirTextAtOnce) {
         float wrap;
         Size size;
     } cases[] = {
-        {"夢のA1ｱ", 0, {112, 32}},     {"　夢  ", 0, {96, 32}},  {"夢\n\n欠片", 0, {64, 96}},
-        {"あいうえお", 100, {96, 64}}, {"あいう", 96, {96, 32}}, {"", 0, {0, 0}},
+        {"夢のA1ｱ", 0, {112, 32}},
+        {"　夢  ", 0, {96, 32}},
+        {"夢\n\n欠片", 0, {64, 96}},
+        {"あいうえお", 100, {96, 64}},
+        {"あいう", 96, {96, 32}},
+        {"", 0, {0, 0}},
+        // A closing mark hangs in the margin rather than start a line of its own.
+        {"あいう。", 96, {96, 32}},
+        {"あいう。」え", 96, {96, 64}},
+        {"あいうえ。", 96, {96, 64}},
     };
     for (const auto& [text, wrap, size] : cases) {
         Label label("main_fonts.fnt", "before");
