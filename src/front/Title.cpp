@@ -283,6 +283,7 @@ void Title::replayStory(int storyId) {
 void Title::GameStartExe(bool newGamePlus) {
     GameEnv_t& env = *pGameEnv;
     requestScene(SceneId::GameStory, TransitionKind::Fade);
+    env.previousSceneId = SceneId::GameStory;  // Until the switch puts the screen that was left here.
     env.playTime = 0;
     env.replayMode = false;
     Util::setPlayID(Util::createPlayID());
