@@ -45,6 +45,7 @@ constexpr float extrasAppear = 1.5f;
 constexpr float secondsBeforeReview = 1;
 constexpr float pollPeriod = 2;
 constexpr float logoFadePerSecond = 75;
+constexpr Color pressedTint{128, 128, 128};
 
 struct Entry {
     std::string_view name;
@@ -256,7 +257,7 @@ void Title::onTouchBegan(const Touch& touch) {
     if (hit == ExtraStoryIcon) replayStory(StoryId::LastBonus);
     if (hit != FollowIcon) return;
     Node& icon = *currentScene().child(FollowIcon);
-    icon.setColor({128, 128, 128});
+    icon.setColor(pressedTint);
     TitleOffers::GameTwitterClicked(icon);
     pollTimer_ = 0;
 }
