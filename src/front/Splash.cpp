@@ -20,6 +20,7 @@ enum Tag { Picture = 1, Progress };
 constexpr float secondsBeforeCheck = 0.5f;
 constexpr float longestAdWait = 10;
 constexpr float secondsAfterAd = 1;
+constexpr Color progressInk{128, 32, 128};
 
 /// The difficulty option is free, unless a stored common record, which is loaded afterwards, says otherwise.
 void VersionPatch() {
@@ -42,7 +43,7 @@ void Splash::initShow() {
     NativeBridge::AdMobCache(NativeBridge::interstitial);
     Util::createBackGroudFit();
     Util::SetCreateSprite(currentScene(), "BG/splash.jpg", layoutCenter, Picture);
-    progress_ = Util::SetCreateFontLT(currentScene(), "", {695, 25}, Progress, 0.5f, {128, 32, 128});
+    progress_ = Util::SetCreateFontLT(currentScene(), "", {695, 25}, Progress, 0.5f, progressInk);
     preload("BG/title.jpg");
 }
 

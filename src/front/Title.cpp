@@ -45,6 +45,7 @@ constexpr float extrasAppear = 1.5f;
 constexpr float secondsBeforeReview = 1;
 constexpr float pollPeriod = 2;
 constexpr float logoFadePerSecond = 75;
+constexpr Color pressedTint{128, 128, 128};
 
 struct Entry {
     std::string_view name;
@@ -256,7 +257,7 @@ void Title::onTouchBegan(const Touch& touch) {
     if (hit == ExtraStoryIcon) replayStory(StoryId::LastBonus);
     if (hit != FollowIcon) return;
     Node& icon = *currentScene().child(FollowIcon);
-    icon.setColor({128, 128, 128});
+    icon.setColor(pressedTint);
     TitleOffers::GameTwitterClicked(icon);
     pollTimer_ = 0;
 }
@@ -283,6 +284,7 @@ void Title::replayStory(int storyId) {
 void Title::GameStartExe(bool newGamePlus) {
     GameEnv_t& env = *pGameEnv;
     requestScene(SceneId::GameStory, TransitionKind::Fade);
+    env.previousSceneId = SceneId::GameStory;  // Until the switch puts the screen that was left here.
     env.playTime = 0;
     env.replayMode = false;
     Util::setPlayID(Util::createPlayID());

@@ -15,7 +15,7 @@ void addPopup(Node& parent, Vec2 position, std::string_view text,
               std::initializer_list<std::shared_ptr<Button>> buttons) {
     constexpr float opening = 0.2f;
     Node& popup = *parent.add(std::make_shared<Layer>(), PopupLayerTag, PopupLayerTag);
-    SetCreateSprite(popup, blackPicture, toScene(layoutCenter), Backdrop, 1, 128);
+    SetCreateSprite(popup, blackPicture, toScene(layoutCenter), Backdrop, 1, dimmedOpacity);
     if (Sprite* window = SetCreateSprite(popup, "Image/UI/popup_bg.png", toScene(position), Backdrop, 0.1f)) {
         window->run(easeInOut(2, scaleTo(opening, 1)));
     }

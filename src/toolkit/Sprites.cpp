@@ -121,6 +121,8 @@ int ChaeckTapText(const Node& parent, Vec2 point, std::span<const int> tags) {
 
 void DrawBox(Node& parent, float x, float y, float width, float height, int tag, int frameKind, bool noMargin) {
     constexpr float edge = 10;
+    constexpr int backdropOpacity = 192;
+    constexpr int frameKinds = 4;
     const float margin = noMargin ? 0 : edge;
     const Rect box{x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     const auto addPiece = [&](const SpriteFrame& frame, Vec2 corner) {
@@ -131,9 +133,9 @@ void DrawBox(Node& parent, float x, float y, float width, float height, int tag,
     };
     Sprite* backdrop = addPiece(frameOf(blackPicture), box.origin());
     backdrop->setScale(box.width / LayoutSize.width, box.height / LayoutSize.height);
-    backdrop->setOpacity(192);
+    backdrop->setOpacity(backdropOpacity);
 
-    const bool numbered = frameKind >= 1 && frameKind <= 4;
+    const bool numbered = frameKind >= 1 && frameKind <= frameKinds;
     Texture* frame = findTexture(numbered ? fmt::format("Image/gne_box0{}.png", frameKind) : "Image/gne_box.png");
     if (!frame || frame->size.width <= 2 * edge || frame->size.height <= 2 * edge) return;
 

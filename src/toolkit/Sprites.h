@@ -11,6 +11,8 @@
 
 /// Black, and of the layout's size: for dimming and fading.
 inline constexpr std::string_view blackPicture = "BG/0.jpg";
+/// How far the black dims what lies behind a popup or a window.
+inline constexpr int dimmedOpacity = 128;
 /// A small square that is tinted and stretched into bars and veils.
 inline constexpr std::string_view filterPicture = "Image/filter.png";
 inline constexpr float filterPictureSide = 10;

@@ -93,7 +93,7 @@ constexpr Page allPages[] = {
 class TutorialWindow : public Node {
 public:
     explicit TutorialWindow(Tutorial kind) : pages_(rowsWith(allPages, &Page::kind, kind)) {
-        Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, 128);
+        Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, dimmedOpacity);
         window_ =
             Util::addAt(*this, std::make_shared<Sprite>(frameOf("Image/message_window.png")), layoutCenter, Window);
         addArrow("Image/UI/minus.png", PreviousArrow, -1, anchor::rightBottom);

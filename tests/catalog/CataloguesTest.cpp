@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "catalog/EffectData.h"
 #include "catalog/InitDefine.h"
@@ -88,6 +90,18 @@ TEST(Skills, EveryHeroSkillHasADescriptionAndANamePicture) {
     }
     EXPECT_EQ(SkillData::getSkillNameImage(30)->textureRect(), Rect(0, 0, 144, 48));
     EXPECT_EQ(SkillData::getSkillNameImage(109)->textureRect(), Rect(1008, 432, 144, 48));
+}
+
+/// The bake draws the names from its own list, one a line from skill 30 on, a space marking where a long name breaks.
+TEST(Skills, TheNamePictureSpellsTheCataloguesNames) {
+    std::ifstream list(PELLUCOR_CONTENT "/art/interface/skill_names.txt");
+    ASSERT_TRUE(list) << "no list of skill names";
+    int id = 30;
+    for (std::string line; std::getline(list, line); ++id) {
+        std::erase(line, ' ');
+        EXPECT_EQ(line, SkillData::getSkillName(id)) << id;
+    }
+    EXPECT_EQ(id, 110);
 }
 
 TEST(Effects, PlayTheirStripOnceOrForEver) {

@@ -67,6 +67,12 @@ TEST(Padding, CountsCharactersNotBytes) {
     EXPECT_EQ(Util::SpaceFillString("夢の国", 2, Align::Right, false), "夢の国");
 }
 
+TEST(LoadingHints, AnyNumberNamesOneOfTheSixteen) {
+    EXPECT_TRUE(Util::GetLoadingHint(17).starts_with("むやみに"));
+    EXPECT_TRUE(Util::GetLoadingHint(-2).starts_with("スキルチェインすると"));
+    EXPECT_TRUE(Util::GetLoadingHint(15).starts_with("迎撃時に"));
+}
+
 TEST_F(Widgets, StackedPopupsAreAnsweredFromTheTop) {
     std::string answers;
     Screen::askQuestion(
