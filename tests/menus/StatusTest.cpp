@@ -63,6 +63,20 @@ TEST_F(StatusScreen, ADeveloperJumpsToADayThatHasAStory) {
     EXPECT_EQ(Util::getWorldTimeDay(), 4);
 }
 
+TEST_F(StatusScreen, ALargeBalanceStaysOnTheScreen) {
+    const float rightEdge = game->inLayout({800, 0}).x;
+    for (const int balance : {56, 9999, 1234567}) {
+        env().paymentMoney = balance;
+        open();
+        const engine::Label* label = game->label(std::to_string(balance));
+        ASSERT_NE(label, nullptr) << balance;
+        EXPECT_LE(label->boxInScene().maxX(), rightEdge) << balance;
+        if (balance == 56) {
+            EXPECT_FLOAT_EQ(label->scale().x, 0.75f);
+        }
+    }
+}
+
 TEST_F(StatusScreen, TheSheetExplainsALineAndEndsAReaction) {
     Character& hero = *Util::findPlayerCharacter(UnitId::Kanae);
     hero.mapSkillIds[1] = 143;
