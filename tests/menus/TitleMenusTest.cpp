@@ -118,6 +118,15 @@ TEST_F(HowToPlay, ALinkOpensItsPageAndTurnsNone) {
     EXPECT_TRUE(game->shows("このゲームについて"));
 }
 
+TEST_F(HowToPlay, TheContactPageShowsTheAddressOrSaysThatThereIsNone) {
+    turn(9);
+    EXPECT_TRUE(game->shows("連絡先は設定されていません"));
+    launch({.supportAddress = "help@pellucor.test"});
+    game->goTo(SceneId::Help);
+    turn(9);
+    EXPECT_TRUE(game->shows("  help@pellucor.test"));
+}
+
 TEST_F(HowToPlay, NineTapsOnTheAddressUploadTheRecords) {
     ConfigDataManager::Save(SaveKind::Common);
     upload();
