@@ -1,12 +1,21 @@
 #include "engine/Label.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/BitmapFont.h"
 #include "engine/Painter.h"
 #include "engine/Runtime.h"
 
 namespace engine {
+namespace {
+
+/// Closing marks stay on the line that they close, even past its width, as Japanese type is set.
+bool closesLine(char32_t character) {
+    return std::u32string_view(U"、。，．？！?!）)」』】｣､｡").find(character) != std::u32string_view::npos;
+}
+
+}  // namespace
 
 Label::Label(std::string_view fontPath, std::string text) : font_(&runtime().font(fontPath)), text_(std::move(text)) {
     setAnchor(anchor::center);
@@ -44,7 +53,7 @@ void Label::layOut() {
     int line = 0;
     for (Letter& letter : letters_) {
         const float advance = letter.glyph ? letter.glyph->advance : 0;
-        const bool overflows = wrapWidth_ > 0 && pen > 0 && pen + advance > wrapWidth_;
+        const bool overflows = wrapWidth_ > 0 && pen > 0 && pen + advance > wrapWidth_ && !closesLine(letter.character);
         if (letter.character == '\n' || overflows) {
             pen = 0;
             ++line;
