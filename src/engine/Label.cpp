@@ -14,7 +14,7 @@ namespace {
 /// A closing mark never starts a line: it hangs past the wrap width, as Japanese type does, so that a line that grows
 /// letter by letter still never re-flows.
 bool hangsAtLineEnd(char32_t character) {
-    constexpr std::u32string_view closingMarks = U"。、，．」』）】！？｡､｣";
+    constexpr std::u32string_view closingMarks = U"。、，．」』）】！？｡､｣?!)";
     return closingMarks.find(character) != std::u32string_view::npos;
 }
 

@@ -46,7 +46,10 @@ void drawSummary(Node& group, const SaveSummary& game, bool autosave) {
     if (game.clearCount > 0) {
         Util::SetCreateFontLT(group, fmt::format("{}周目", game.clearCount + 1LL), {105, -58}, Text, 0.5f, yellow);
     }
-    const auto played = fmt::format("プレイ時間: {}時間{}分", game.playSeconds / 3600, game.playSeconds % 3600 / 60);
+    constexpr int secondsPerMinute = 60;
+    constexpr int secondsPerHour = 60 * secondsPerMinute;
+    const auto played = fmt::format("プレイ時間: {}時間{}分", game.playSeconds / secondsPerHour,
+                                    game.playSeconds % secondsPerHour / secondsPerMinute);
     Util::SetCreateFontRT(group, played, {690, -85}, Text, 0.5f, yellow);
     Util::SetCreateFontRT(group, "更新: " + game.savedAt, {690, -105}, Text, 0.5f, yellow);
     if (isCleared(game)) {

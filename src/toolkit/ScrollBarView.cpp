@@ -51,7 +51,7 @@ void ScrollBarView::refresh() {
 
     const float barLength = viewLength * (viewLength / contentLength);
     if (barLength >= shortest)
-        bar_->setContentSize(vertical() ? Size{thickness, barLength} : Size{2 * barLength, thickness});
+        bar_->setContentSize(vertical() ? Size{thickness, barLength} : Size{barLength, thickness});
     const float along = -(vertical() ? view->offset().y : view->offset().x) * viewLength / contentLength;
     if (along <= viewLength - barLength + 1) {
         if (vertical() && along >= 0) bar_->setY(along);

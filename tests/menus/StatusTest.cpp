@@ -4,12 +4,14 @@
 #include "catalog/SkillData.h"
 #include "catalog/TalkContentsData.h"
 #include "engine/Label.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "menus/MenuFixture.h"
 #include "menus/status/ChartPlan.h"
 #include "menus/status/Radar.h"
 #include "persistence/ConfigDataManager.h"
 #include "state/WorldClock.h"
+#include "toolkit/ScrollBarView.h"
 #include "toolkit/TutorialWindow.h"
 #include "units/Character.h"
 #include "units/Party.h"
@@ -61,6 +63,20 @@ TEST_F(StatusScreen, ADeveloperJumpsToADayThatHasAStory) {
         EXPECT_EQ(env().storyId, story);
     }
     EXPECT_EQ(Util::getWorldTimeDay(), 4);
+}
+
+TEST_F(StatusScreen, ALargeBalanceStaysOnTheScreen) {
+    const float rightEdge = game->inLayout({800, 0}).x;
+    for (const int balance : {56, 9999, 1234567}) {
+        env().paymentMoney = balance;
+        open();
+        const engine::Label* label = game->label(std::to_string(balance));
+        ASSERT_NE(label, nullptr) << balance;
+        EXPECT_LE(label->boxInScene().maxX(), rightEdge) << balance;
+        if (balance == 56) {
+            EXPECT_FLOAT_EQ(label->scale().x, 0.75f);
+        }
+    }
 }
 
 TEST_F(StatusScreen, TheSheetExplainsALineAndEndsAReaction) {
@@ -160,6 +176,26 @@ TEST_F(StatusScreen, TheChartShowsWhatWasSeenAndDescribesOnlyWhatIsInView) {
     EXPECT_TRUE(game->shows("シナリオの進捗"));
     game->tapLabel("2日目");
     EXPECT_TRUE(game->shows(TalkContentsData::getStoryDescription(6)));
+}
+
+TEST_F(StatusScreen, TheChartsBarsStayInTheirFrameAtAnyZoom) {
+    open("scenario_chart.png");
+    engine::ScrollView& view = *game->all<engine::ScrollView>().at(0);
+    const engine::Rect frame = view.boxInScene();
+    for (const float notches : {0.f, -10.f}) {
+        game->wheel(frame.center(), notches);
+        for (const engine::Vec2 end : {engine::Vec2{0, 0}, engine::Vec2{-1e5f, -1e5f}}) {
+            view.setOffset(end);
+            game->step();
+            for (const ScrollBarView* bar : game->all<ScrollBarView>()) {
+                for (const auto& piece : bar->children()) {
+                    const engine::Rect box = piece->boxInScene();
+                    EXPECT_GE(box.x, frame.x - 1) << view.zoom();
+                    EXPECT_LE(box.maxX(), frame.maxX() + 1) << view.zoom() << " at " << end.x;
+                }
+            }
+        }
+    }
 }
 
 TEST(Chart, ThePlayerStandsAtTheRunningDay) {

@@ -56,6 +56,15 @@ TEST_F(Collection, TwoTapsInARowReplayAnEnding) {
     EXPECT_EQ(env().storyId, StoryId::GoodEnding);
 }
 
+TEST_F(Collection, TheReplayQuestionKeepsItsQuestionMarkOnItsLine) {
+    env().collectionStories = {StoryId::GoodEnding};
+    game->goTo(SceneId::Collect);
+    for (int tap = 0; tap < 2; ++tap) game->tapAt(100, 475);
+    ASSERT_TRUE(game->waitForText("再生しますか"));
+    // The title, the question and the note, with a blank line between each two.
+    EXPECT_EQ(game->label("再生しますか")->lineCount(), 5);
+}
+
 TEST_F(Collection, TheSoundRoomSavesItsFavouritesAndHidesThePagesButtons) {
     env().boughtContents.insert(ContentId::SoundRoom);
     game->goTo(SceneId::Collect);
@@ -116,6 +125,15 @@ TEST_F(HowToPlay, ALinkOpensItsPageAndTurnsNone) {
     game->tapLabel("プライバシーポリシー");
     EXPECT_THAT(game->shell.urls, ElementsAre(EndsWith("page=PrivacyPolicy")));
     EXPECT_TRUE(game->shows("このゲームについて"));
+}
+
+TEST_F(HowToPlay, TheContactPageShowsTheAddressOrSaysThatThereIsNone) {
+    turn(9);
+    EXPECT_TRUE(game->shows("連絡先は設定されていません"));
+    launch({.supportAddress = "help@pellucor.test"});
+    game->goTo(SceneId::Help);
+    turn(9);
+    EXPECT_TRUE(game->shows("  help@pellucor.test"));
 }
 
 TEST_F(HowToPlay, NineTapsOnTheAddressUploadTheRecords) {

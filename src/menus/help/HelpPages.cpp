@@ -204,7 +204,7 @@ HelpPage otherScreens() {
             {500, "同じキャラクターが二度戦闘不能になるとバッドエンドを迎え、\nゲームオーバーになります。"},
             {460,
              "数えられるのは、夢の始めに学校で起こるイベント戦だけです。\nほかの場所でのフリー戦闘は含まれません。"},
-            {420, "一度戦闘不能になったキャラクターには、ステータス画面で顔に\n困惑アイコンが付きます。"},
+            {420, "一度戦闘不能になったキャラクターには、ステータス画面で名前の\n横に割れたハートの印が付きます。"},
             {360, "・ステータス画面", orange},
             {340,
              "会話シーンなどのメニューにある「STATUS」から開きます。\nキャラクターの名前をタップすると、詳しい能力を見"
@@ -276,6 +276,12 @@ HelpPage moreHints() {
     };
 }
 
+/// Whoever runs the game may leave the address unset, and the page then says so rather than show an empty box.
+std::string supportAddress() {
+    const std::string& address = engine::services().settings.supportAddress;
+    return address.empty() ? "(連絡先は設定されていません)" : address;
+}
+
 HelpPage lastHints() {
     return {
         .heading = "ゲームヒント 3 & お問い合わせ",
@@ -299,7 +305,7 @@ HelpPage lastHints() {
             {160, "攻略のヒントは公式サイトにも掲載しています(リンクは次のページにあります)。"},
             {140, "ご感想やご要望、不具合のご報告は、下記のアドレスまでお寄せください。"},
             {120, "不具合の場合は、お使いの機種と症状を書き添えていただけると助かります。"},
-            {80, "  " + engine::services().settings.supportAddress, white, 295},
+            {80, "  " + supportAddress(), white, 295},
         },
         .links{{SupportUpload, {190, 90}, {400, 40}}},
     };

@@ -30,6 +30,8 @@ enum Tag {
 };
 
 constexpr float portraitScale = 0.55f;
+/// The part of the portrait that counts as its face, around the unit's face point.
+constexpr Size faceZone{120, 80};
 constexpr int troubledPicture = 4;
 constexpr int tapsPerReaction = 10;
 constexpr int reactionCount = 3;
@@ -57,7 +59,7 @@ CharacterSheet::CharacterSheet(Close close, int partySlot, int& lastHelpTag)
     addFigure();
     Node* zone = Util::addAt(*this, std::make_shared<Node>(), {710, 630 - portraitScale * unit_.faceFocus.y}, FaceZone);
     zone->setAnchor(anchor::center);
-    zone->setContentSize({120, 80});
+    zone->setContentSize(faceZone);
     addBackButton(*this, {720, 30}, BackButton, std::move(close));
     addRadar();
     for (int tag = FirstLine; const SheetLine& line : lines_) {

@@ -28,6 +28,7 @@ enum Tag {
 };
 
 constexpr Size dayCell{50, 38};
+constexpr Vec2 balanceCorner{640, 593};
 /// The developer can jump to each of these days. One day more is marked.
 constexpr int storyDays = 10;
 
@@ -65,7 +66,7 @@ void offerJumpToDay(int day) {
 
 MainPage::MainPage(std::function<void(int)> onMemberTapped)
     : onMemberTapped_(std::move(onMemberTapped)),
-      balance_(Util::SetCreateFontLT(*this, "", {640, 593}, Balance, 0.75f)) {
+      balance_(Util::SetCreateFontLT(*this, "", balanceCorner, Balance, 0.75f)) {
     Util::SetCreateSprite(*this, "BG/status_bg.jpg", layoutCenter, backdropTag);
     addParty();
     addCalendar();
@@ -114,7 +115,12 @@ void MainPage::addButton(std::string_view stem, Vec2 position, std::function<voi
 }
 
 void MainPage::showBalance() {
+    constexpr float usualScale = 0.75f;
+    // From its corner to the edge of the layout, less a margin. A large balance is drawn smaller rather than cut off.
+    constexpr float room = LayoutSize.width - balanceCorner.x - 5;
     Util::setMarkedText(*balance_, fmt::format("<co=ffff00>夢の欠片</co>×{}", pGameEnv->paymentMoney));
+    const float width = balance_->contentSize().width;
+    balance_->setScale(width * usualScale > room ? room / width : usualScale);
 }
 
 void MainPage::tapped(Vec2 scenePoint) {
