@@ -32,8 +32,10 @@ struct Fall {
     int to = drawColumn() - Util::OffsetX(0);
     float seconds = static_cast<float>(Util::rand() % 100 + 35) / 10;
 
+    /// A piece drifts at most half the screen sideways, when a dozen draws can find it such a column.
     void steepen() {
-        for (int tries = 0; tries < 12 && std::abs(from - to) > 400; ++tries) to = drawColumn();
+        constexpr int draws = 12, widestDrift = 400;
+        for (int tries = 0; tries < draws && std::abs(from - to) > widestDrift; ++tries) to = drawColumn();
     }
     Action play(const Fall& next) const {
         return sequence(moveTo(seconds, {to, -150}), place({next.from, LayoutSize.height + 50}));

@@ -1,5 +1,7 @@
 #include "duel/DuelOpening.h"
 
+#include <algorithm>
+
 #include "duel/BattleSubScreen.h"
 #include "sound/SoundManager.h"
 #include "toolkit/Labels.h"
@@ -16,6 +18,15 @@ enum Tag { Face, Text };
 constexpr float bannerInterval = 0.5f;
 constexpr float bannerSeconds = 1.5f;
 
+// A side's rows go down from the top one; a fourth or later one closes them up, so that none drifts over the skill
+// buttons, whose top edge is at 155.
+constexpr float topRowY = 350, lowestRowY = 190;
+constexpr float rowStep = 65;
+
+float rowStepFor(std::size_t rows) {
+    return rows < 2 ? rowStep : std::min(rowStep, (topRowY - lowestRowY) / static_cast<float>(rows - 1));
+}
+
 void addFace(Node& banner, const std::string& path, Side side, Vec2 corner) {
     constexpr float heroPictureWidth = 848;
     Sprite* face = Util::SetCreateSpriteLB(banner, path, corner, Face, side == Side::Player ? 0.15f : 0.185f);
@@ -30,18 +41,20 @@ void addFace(Node& banner, const std::string& path, Side side, Vec2 corner) {
     }
 }
 
-void addBanner(DuelView& view, const SupportRow& row, Side side, int line, float wait) {
+/// `step` is the distance between the side's rows; the hero's texts stand a point closer together than their pictures.
+void addBanner(DuelView& view, const SupportRow& row, Side side, int line, float step, float wait) {
     const bool hero = side == Side::Player;
+    const float y = topRowY - step * static_cast<float>(line);
     const Vec2 drift{0, row.effect->penalty ? -10 : 10};
     Node& banner = *Util::addAt(view, std::make_shared<Node>(), -drift, SupportBannerTag);
-    for (Vec2 corner{hero ? 20 : 720, 350 - 65 * line}; const std::string& path : row.faces) {
+    for (Vec2 corner{hero ? 20 : 720, y}; const std::string& path : row.faces) {
         addFace(banner, path, side, corner);
         corner.x += hero ? 40 : -40;
     }
     if (hero) {
-        Util::SetCreateFontLT(banner, row.effect->banner, {20, 350 - 64 * line}, Text, 0.75f);
+        Util::SetCreateFontLT(banner, row.effect->banner, {20, y + static_cast<float>(line)}, Text, 0.75f);
     } else {
-        Util::SetCreateFontRT(banner, row.effect->banner, {780, 350 - 65 * line}, Text, 0.75f);
+        Util::SetCreateFontRT(banner, row.effect->banner, {780, y}, Text, 0.75f);
     }
     banner.setVisible(false);
     banner.run(sequence(delay(wait), show(), cueSound(row.effect->penalty ? sound::powerDown : sound::powerUp),
@@ -82,9 +95,10 @@ void showSupportBanners(DuelView& view, const std::vector<SupportRow>& heroRows,
     if (heroRows.empty() && enemyRows.empty()) return onDone();
     float wait = -bannerInterval;
     for (const Side side : {Side::Player, Side::Enemy}) {
-        for (int line = 0; const SupportRow& row : side == Side::Player ? heroRows : enemyRows) {
+        const auto& rows = side == Side::Player ? heroRows : enemyRows;
+        for (int line = 0; const SupportRow& row : rows) {
             wait += bannerInterval;
-            addBanner(view, row, side, line++, wait);
+            addBanner(view, row, side, line++, rowStepFor(rows.size()), wait);
         }
     }
     view.run(sequence(delay(wait + bannerSeconds), call(onDone)));

@@ -14,9 +14,16 @@ using namespace engine;
 namespace {
 
 enum Tag { Plate, Text, Popup };
+enum ActionTag { ChipMove = 1 };
 
 constexpr float swipeLength = 65;
-constexpr float chipStep = 55;
+
+// The queued names stand in one row between the pause button and the running skill's name, the next to run on the
+// right. Three chips fit side by side; a longer chain closes them up, the sooner ones in front.
+constexpr float chipScale = 0.55f;
+constexpr float chipWidth = 128 * chipScale;
+constexpr float chipGap = 3;
+constexpr float chipsRight = 250, chipsLeft = 106, chipsY = 570;
 
 Rect plateCellOf(SkillType type) {
     const auto column = [](int left) { return Rect{left, 448, 160, 70}; };
@@ -119,11 +126,10 @@ void SkillBar::celebrateLevelUp(int slot) {
 }
 
 void ChainChips::push(int skillId) {
-    const Vec2 place{240 - chipStep * static_cast<float>(chips_.size()), 570};
-    Sprite& chip = *addBattlePart(*this, {256, 0, 128, 48}, place, Plate);
+    Sprite& chip = *addBattlePart(*this, {256, 0, 128, 48}, placeOf(chips_.size(), chips_.size() + 1), Plate);
     chip.setColor({240, 255, 160});
     chip.setOpacity(0);
-    chip.run(sineInOut(together(scaleTo(0.1f, 0.75f), fadeIn(0.1f))));
+    chip.run(sineInOut(together(scaleTo(0.1f, chipScale), fadeIn(0.1f))));
     if (Sprite* name = Util::addAt(chip, SkillData::getSkillNameImage(skillId), {64, 24}, Text)) name->setScale(0.9f);
 
     Sprite& flash = *addBattlePart(chip, {832, 32, 96, 32}, {120, 20}, Popup);
@@ -131,15 +137,30 @@ void ChainChips::push(int skillId) {
     flash.setScale(1.5f);
     flash.run(sequence(sineOut(fadeOut(0.85f)), removeSelf()));
     chips_.push_back(&chip);
+    lineUp(0.1f);
 }
 
 void ChainChips::advance() {
     Util::removeFadeSprite(*chips_.front(), 0.15f);
     chips_.pop_front();
-    for (Node* chip : chips_) chip->run(sineInOut(moveBy(0.5f, {chipStep, 0})));
+    lineUp(0.5f);
 }
 
 void ChainChips::clear() {
     chips_.clear();
     removeAllChildren();
+}
+
+Vec2 ChainChips::placeOf(std::size_t index, std::size_t count) {
+    const float room = (chipsRight - chipsLeft) / static_cast<float>(std::max<std::size_t>(count - 1, 1));
+    return {chipsRight - std::min(chipWidth + chipGap, room) * static_cast<float>(index), chipsY};
+}
+
+void ChainChips::lineUp(float seconds) const {
+    for (std::size_t index = 0; index < chips_.size(); ++index) {
+        Node& chip = *chips_[index];
+        chip.setZ(-static_cast<int>(index));
+        chip.stopAction(ChipMove);
+        chip.run(sineInOut(moveTo(seconds, placeOf(index, chips_.size()))), ChipMove);
+    }
 }

@@ -67,6 +67,11 @@ public:
     void advance();
     void clear();
 
+    /// Where the chip at this place in a queue of `count` stands.
+    static engine::Vec2 placeOf(std::size_t index, std::size_t count);
+
 private:
+    void lineUp(float seconds) const;
+
     std::deque<engine::Node*> chips_;
 };

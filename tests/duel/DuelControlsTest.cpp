@@ -59,6 +59,20 @@ TEST_F(DuelSkills, AChainThatOutlivesItsTargetIsForgotten) {
     EXPECT_EQ(hero.chainDamage, 0);
 }
 
+TEST(ChainChips, StandBetweenThePauseButtonAndTheRunningNameApartWhileThreeFit) {
+    // The pause button reaches x 69, the running skill's name begins at 287; a chip is 128 x 0.55 wide.
+    constexpr float pauseEdge = 69, nameEdge = 287, chipWidth = 70.4f;
+    for (std::size_t count = 1; count <= 10; ++count) {
+        for (std::size_t index = 0; index < count; ++index) {
+            const float x = ChainChips::placeOf(index, count).x;
+            EXPECT_GT(x - chipWidth / 2, pauseEdge) << index << " of " << count;
+            EXPECT_LT(x + chipWidth / 2, nameEdge) << index << " of " << count;
+            if (index > 0 && count <= 3)
+                EXPECT_GE(ChainChips::placeOf(index - 1, count).x - x, chipWidth) << index << " of " << count;
+        }
+    }
+}
+
 TEST_F(DuelSkills, OnlyTheLastTwoFramesOfASwingAreCountered) {
     hero.Sp = hero.SpMax = 1000;
     fight();

@@ -70,6 +70,26 @@ TEST_F(DuelOpening, BannersOfBothSidesFollowEachOtherHalfASecondApart) {
     EXPECT_EQ(pBattleInfo->enemySupport, (SupportBonus{.attack = -10, .defence = -10, .magic = -10}));
 }
 
+TEST_F(DuelOpening, AFourthBannerKeepsOffTheSkillButtons) {
+    addHero(UnitId::Kakeru, {9, 10}).supportType = SupportKind::Defence;
+    addHero(UnitId::Yona, {8, 9}).supportType = SupportKind::Attack;
+    addHero(UnitId::Ren, {9, 8}).supportType = SupportKind::Speed;
+    attack();
+    ASSERT_TRUE(reaches(Support));
+    bool seen = false;
+    while (phase() == Support) {
+        game.step();
+        // The classmates' bonus sorts first, so the defence support is the fourth row.
+        if (const engine::Label* fourth = game.label("防御力 +15%UP")) {
+            seen = true;
+            const engine::Rect box = fourth->boxInScene();
+            for (const float x : {box.x, box.maxX()})
+                ASSERT_FALSE(duel()->skillBar().slotAt({x, box.y})) << "at frame " << game.frame();
+        }
+    }
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(DuelOpening, AFavouriteBeatsTheBossTrackWhichTheStoneGuardsDoNotGet) {
     const BattleInfo story{.battleKind = BattleKind::UntilWounded};
     EXPECT_EQ(Util::getBGMData(trackFor(story, goblin)), music::battleBoss);
