@@ -208,7 +208,8 @@ bool Sota::exe_RYUUSEI() {
     if (skillPhase >= FirstHit && skillPhase < Reappearing && after(0.2f)) {
         // Computed afresh, so each hit gains from the chain of those before it.
         skillDamage = computedAmount();
-        hitAt(Vec2{400 + 30 * skillPhase, groundY} + Vec2{0, Util::rand() % 25}, sound::finish2);
+        hitAt(Vec2{400 + 30 * skillPhase, groundY} + Vec2{0, Util::rand() % 25}, sound::finish2, skillDamage,
+              DamageNumberTag + skillPhase - FirstHit);
         nextPhase();
     }
     if (in(Reappearing)) {
