@@ -400,3 +400,19 @@ TEST(BossSkill, TheWheelMissesAHeroAtOneHitPoint) {
     EXPECT_THAT(arena.perform(arena.monster(), 26).dealt, IsEmpty());
     EXPECT_THAT(arena.audio.takeEffects(), ElementsAre("SE/Battle/blood.mp3"));
 }
+
+TEST(MonsterSkill, AHeavierBlowSoundsHeavier) {
+    Arena arena;
+    for (const auto& [damage, sound] :
+         {std::pair<int, std::string>{80, "SE/Battle/fnish1.mp3"}, {81, "SE/Battle/fnish2.mp3"}}) {
+        arena.engage(UnitId::Sota, MonsterId::Gobrin);
+        Character& goblin = arena.monster();
+        arena.audio.takeEffects();
+        bool started = false;
+        const Performance claw = arena.perform(goblin, 15, [&] {
+            if (!std::exchange(started, true)) goblin.skillDamage = damage;
+        });
+        EXPECT_THAT(claw.dealt, ElementsAre(damage));
+        EXPECT_THAT(arena.audio.takeEffects(), ElementsAre("SE/Battle/sword_ext.mp3", sound));
+    }
+}
