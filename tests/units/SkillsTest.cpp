@@ -416,3 +416,14 @@ TEST(MonsterSkill, AHeavierBlowSoundsHeavier) {
         EXPECT_THAT(arena.audio.takeEffects(), ElementsAre("SE/Battle/sword_ext.mp3", sound));
     }
 }
+
+TEST_F(HeroSkill, YonaVanishesAudiblyOnlyThroughOneOpacity) {
+    // A frame of 0.0775 s leaves her at 100 on the second frame of her fade.
+    for (const auto& [frameTime, heard] : {std::pair{1.f / 30, 0}, {0.0775f, 1}}) {
+        Character& yona = prepare(59);
+        arena.env.frameDelta = frameTime;
+        arena.audio.takeEffects();
+        EXPECT_TRUE(arena.perform(yona, 59).ended);
+        EXPECT_EQ(std::ranges::count(arena.audio.takeEffects(), "SE/Battle/sky.mp3"), heard) << frameTime;
+    }
+}
