@@ -409,8 +409,8 @@ TEST(MonsterSkill, AHeavierBlowSoundsHeavier) {
         Character& goblin = arena.monster();
         arena.audio.takeEffects();
         bool started = false;
-        const Performance claw = arena.perform(goblin, 15, [&] {
-            if (!std::exchange(started, true)) goblin.skillDamage = damage;
+        const Performance claw = arena.perform(goblin, 15, [&, amount = damage] {
+            if (!std::exchange(started, true)) goblin.skillDamage = amount;
         });
         EXPECT_THAT(claw.dealt, ElementsAre(damage));
         EXPECT_THAT(arena.audio.takeEffects(), ElementsAre("SE/Battle/sword_ext.mp3", sound));
