@@ -16,6 +16,13 @@ constexpr int mapSheetColumns = 3;
 constexpr int battleSheetColumns = 4;
 constexpr int firstMapSkill = 130;
 constexpr int lifeAbsorbSkill = 78;
+/// A hero waits as if every swing took six poses.
+constexpr int paddedSwing = 6;
+/// What a wait that came out at nothing or less becomes.
+constexpr float shortestWait = 0.05f;
+constexpr float slowedWait = 1;
+constexpr float idlePoseSeconds = 0.5f;
+constexpr float walkStepSeconds = 0.2f;
 
 struct StatKey {
     std::string_view name;
@@ -39,6 +46,11 @@ int Character::*statFor(std::string_view key) {
 void grow(int& stat, int rate, const int& decider) {
     stat += 1 + Util::rand() % 2 + rate / 2;
     if (decider % 2 == 0) stat += Util::rand() % (rate / 2 + 1);
+}
+
+/// The pause between two swings, before what the side and slowness add.
+float waitAtSpeed(int speed) {
+    return 1 - static_cast<float>(speed) / maxSpeed;
 }
 
 void growSpeed(int& speed, int rate, int level) {
@@ -115,7 +127,7 @@ void Character::setMapAnimetion(Sprite* sprite, int frame) const {
 void Character::runMapAnimetion() {
     constexpr int columns[] = {0, 1, 2, 1};
     mapAnimTimer_ += pGameEnv->frameDelta;
-    if (mapAnimTimer_ <= 0.2f) return;
+    if (mapAnimTimer_ <= walkStepSeconds) return;
     mapAnimTimer_ = 0;
     mapStep_ = (mapStep_ + 1) % static_cast<int>(std::size(columns));
     setMapAnimetion(mapSprite.get(), columns[mapStep_]);
@@ -191,10 +203,10 @@ bool Character::runAnimetion() {
         return false;
     }
     setAnimetion(0);
-    attackWait = 1 - static_cast<float>(Qp) / maxSpeed;
-    if (side == Side::Player) attackWait += static_cast<float>(6 - attackFrames) * secondsPerPose;
-    if (attackWait <= 0) attackWait = 0.05f;
-    if (slowTime > 0) attackWait += 1;
+    attackWait = waitAtSpeed(Qp);
+    if (side == Side::Player) attackWait += static_cast<float>(paddedSwing - attackFrames) * secondsPerPose;
+    if (attackWait <= 0) attackWait = shortestWait;
+    if (slowTime > 0) attackWait += slowedWait;
     return true;
 }
 
@@ -220,7 +232,7 @@ void Character::runMotion() {
     if (motionState == BATTLESTATE_e::Idle) {
         if (animFrame > 1) return;
         idleTimer_ += pGameEnv->frameDelta;
-        if (idleTimer_ <= 0.5f) return;
+        if (idleTimer_ <= idlePoseSeconds) return;
         idleTimer_ = 0;
         setAnimetion(1 - animFrame);
     } else if (attackWait > 0) {
@@ -228,7 +240,7 @@ void Character::runMotion() {
     } else if (advanceAttackFrame()) {
         if (animFrame < attackFrames) return showBattleCell(rushAttack ? 1 : animFrame);
         setAnimetion(0);
-        attackWait = 1 - static_cast<float>(Qp) / maxSpeed;
+        attackWait = waitAtSpeed(Qp);
     }
 }
 

@@ -116,10 +116,18 @@ Enemy::Enemy(const MonsterData& data) {
 }
 
 void Enemy::Initialize() {
+    // What each whole step of the story's progress, and each whole step of strength above 1, is worth.
+    constexpr int levelsPerProgress = 5;
+    constexpr int expPerProgress = 60;
+    constexpr float speedPerStrength = 20;
+    constexpr float expPerStrength = 150;
+    /// A fragment's chance is the strength above 1 in this many.
+    constexpr int fragmentDraw = 10;
+
     if (bossRank != BossRank::Boss) {
         const auto progress = static_cast<int>(Util::getWorldProgress());
-        for (int level = 0; level < 5 * progress; ++level) LevelUp();
-        expReward += 60 * progress;
+        for (int level = 0; level < levelsPerProgress * progress; ++level) LevelUp();
+        expReward += expPerProgress * progress;
     }
     const float strength = strengthOn(pGameEnv->battleDifficulty);
     for (int* stat : {&HpMax, &SpMax, &Ap, &Dp, &Ep, &Htp, &Cp, &Mp, &Level}) {
@@ -127,9 +135,9 @@ void Enemy::Initialize() {
     }
     Hp = HpMax;
     Sp = 0;
-    Qp = std::min(Qp + static_cast<int>((strength - 1) * 20), maxSpeed);
-    expReward += static_cast<int>((strength - 1) * 150);
-    dropsFragment = strength - 1 > static_cast<float>(Util::rand() % 10);
+    Qp = std::min(Qp + static_cast<int>((strength - 1) * speedPerStrength), maxSpeed);
+    expReward += static_cast<int>((strength - 1) * expPerStrength);
+    dropsFragment = strength - 1 > static_cast<float>(Util::rand() % fragmentDraw);
     Fighter::Reset();
 }
 

@@ -135,7 +135,7 @@ bool Player::FirstAttack() {
 void Player::swingFirstStrike(int index) {
     setAnimetion(std::min(index, attackFrames - 1));
     if (in(FirstEffectShown)) {
-        createEffectSprite(attackEffectId, enemyHome + Vec2{5, 0}, SkillEffectTag, true, 0.05f, 1.5f);
+        createEffectSprite(attackEffectId, enemyHome + Vec2{5, 0}, SkillEffectTag + 1, true, 0.05f, 1.5f);
         PlayAttackSE(attackEffectId);
         nextPhase();
     } else if (in(WindingUp) && animFrame == hitFrame) {

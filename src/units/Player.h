@@ -55,7 +55,8 @@ protected:
     // Vanishing. Speeds are in opacity per second, and the result says whether the fade is complete.
 
     bool fadeAway(float speed);
-    bool vanish(int pose, float speed = 1000);
+    static constexpr float vanishingSpeed = 1000;
+    bool vanish(int pose, float speed = vanishingSpeed);
     /// Vanishes, and reappears at the left edge.
     bool backOff(int pose, float stepSpeed = 500);
     bool fadeBack(float speed);

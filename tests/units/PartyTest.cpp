@@ -62,3 +62,13 @@ TEST(Party, ANewcomerIsRaisedToTheAverageOfTheFirstFour) {
     EXPECT_EQ(yuki.Exp, 40);
     EXPECT_EQ(yuki.skillIds[3], 93);
 }
+
+TEST(Grid, OnlyHeroesGetTheDevelopersWideMoves) {
+    Arena arena;
+    arena.env.debugWideMoveRange = true;
+    EXPECT_EQ(Util::getCharacter(UnitId::Sota)->getMoveRange(), 5);
+    EXPECT_EQ(Util::getCharacter(MonsterId::Scogon)->getMoveRange(), 4);
+    EXPECT_EQ(Util::getCharacter(MonsterId::Golem)->getMoveRange(), 2);
+    arena.env.debugWideMoveRange = false;
+    EXPECT_EQ(Util::getCharacter(UnitId::Sota)->getMoveRange(), 3);
+}

@@ -400,3 +400,30 @@ TEST(BossSkill, TheWheelMissesAHeroAtOneHitPoint) {
     EXPECT_THAT(arena.perform(arena.monster(), 26).dealt, IsEmpty());
     EXPECT_THAT(arena.audio.takeEffects(), ElementsAre("SE/Battle/blood.mp3"));
 }
+
+TEST(MonsterSkill, AHeavierBlowSoundsHeavier) {
+    Arena arena;
+    for (const auto& [damage, sound] :
+         {std::pair<int, std::string>{80, "SE/Battle/fnish1.mp3"}, {81, "SE/Battle/fnish2.mp3"}}) {
+        arena.engage(UnitId::Sota, MonsterId::Gobrin);
+        Character& goblin = arena.monster();
+        arena.audio.takeEffects();
+        bool started = false;
+        const Performance claw = arena.perform(goblin, 15, [&, amount = damage] {
+            if (!std::exchange(started, true)) goblin.skillDamage = amount;
+        });
+        EXPECT_THAT(claw.dealt, ElementsAre(damage));
+        EXPECT_THAT(arena.audio.takeEffects(), ElementsAre("SE/Battle/sword_ext.mp3", sound));
+    }
+}
+
+TEST_F(HeroSkill, YonaVanishesAudiblyOnlyThroughOneOpacity) {
+    // A frame of 0.0775 s leaves her at 100 on the second frame of her fade.
+    for (const auto& [frameTime, heard] : {std::pair{1.f / 30, 0}, {0.0775f, 1}}) {
+        Character& yona = prepare(59);
+        arena.env.frameDelta = frameTime;
+        arena.audio.takeEffects();
+        EXPECT_TRUE(arena.perform(yona, 59).ended);
+        EXPECT_EQ(std::ranges::count(arena.audio.takeEffects(), "SE/Battle/sky.mp3"), heard) << frameTime;
+    }
+}

@@ -33,7 +33,12 @@ enum {
     Landing,
     Finishing
 };
+
+/// The numbers of the hits after the three kicks, whose own run from `DamageNumberTag` + 1.
+constexpr int numberTag(int hit) {
+    return DamageNumberTag + hit - 1;
 }
+}  // namespace FlameTrick
 
 }  // namespace
 
@@ -54,7 +59,7 @@ void Kakeru::tripleKick(const std::function<void(int kick)>& showKick) {
         if (tick <= kick) return;
         battlePos.x += 5;
         showKick(kick);
-        hitAt(enemyHome + Vec2{40 * (kick - 1), 0}, sound::finish1);
+        hitAt(enemyHome + Vec2{40 * (kick - 1), 0}, sound::finish1, skillDamage, DamageNumberTag + kick);
         nextPhase();
     }
 }
@@ -311,7 +316,7 @@ void Kakeru::juggleEnemy() {
     case Launching:
         showPose(ticks(0.05f), {9, 10, 11});
         if (stepClock < 0.15f) break;
-        dealAt(enemy, sound::impact, skillDamage);
+        dealAt(enemy, sound::impact, skillDamage, numberTag(4));
         liftSpeed = 1.25f * gravity;
         fallSpeed = gravity;
         nextPhase();
@@ -320,7 +325,7 @@ void Kakeru::juggleEnemy() {
         enemyFlies(2 * gravity);
         if (ticks(0.25f) == 0 || !somersault()) break;
         showEffect(fx::flameArc, battlePos + Vec2{-24, 0}, 0.05f).setFlippedX(true);
-        hitAt(enemy, sound::impact);
+        hitAt(enemy, sound::impact, skillDamage, numberTag(5));
         nextPhase();
         break;
     case Slamming:
@@ -344,7 +349,7 @@ void Kakeru::shootAtEnemy() {
     switch (skillPhase) {
     case Volleying:
         if (!showPose(ticks(0.1f), {9, 10, 11}, 2)) break;
-        dealAt(enemy, {}, skillDamage);
+        dealAt(enemy, {}, skillDamage, numberTag(6));
         hitActive = false;
         liftSpeed = gravity;
         fallSpeed = 0.5f * gravity;
@@ -370,7 +375,7 @@ void Kakeru::shootAtEnemy() {
     case Shooting:
         enemyFlies(gravity, 250);
         if (!fly(*props[0], {2000, 300}, enemy.x)) break;
-        hitAt(enemy, sound::finish5, 2 * skillDamage);
+        hitAt(enemy, sound::finish5, 2 * skillDamage, numberTag(7));
         playSound(sound::finish5);
         burst(props[0]->position());
         dropProps();

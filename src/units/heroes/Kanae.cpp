@@ -137,7 +137,7 @@ bool Kanae::exe_PRL_RIHITO() {
             const int light = stepsDone++;
             showEffect(fx::light, lights[light], 0.15f);
             playSound(sound::finish1);
-            if (light % 2 == 1) dealAt({460 + 15 * light, groundY}, {}, skillDamage);
+            if (light % 2 == 1) dealAt({460 + 15 * light, groundY}, {}, skillDamage, DamageNumberTag + light);
         }
         hitActive = stepClock >= 0.1f && stepClock <= 1.6f;
         if (stepClock < 2.5f) return false;

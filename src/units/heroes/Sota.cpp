@@ -1,6 +1,7 @@
 #include "units/heroes/Sota.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GridNode.h"
 #include "sound/SoundManager.h"
@@ -208,7 +209,8 @@ bool Sota::exe_RYUUSEI() {
     if (skillPhase >= FirstHit && skillPhase < Reappearing && after(0.2f)) {
         // Computed afresh, so each hit gains from the chain of those before it.
         skillDamage = computedAmount();
-        hitAt(Vec2{400 + 30 * skillPhase, groundY} + Vec2{0, Util::rand() % 25}, sound::finish2);
+        hitAt(Vec2{400 + 30 * skillPhase, groundY} + Vec2{0, Util::rand() % 25}, sound::finish2, skillDamage,
+              DamageNumberTag + skillPhase - FirstHit);
         nextPhase();
     }
     if (in(Reappearing)) {
@@ -221,8 +223,10 @@ bool Sota::exe_RYUUSEI() {
 
 void Sota::showIcicle(int index) {
     const Vec2 offset = icicleOffsets[index];
+    // Each closes in to a quarter of its distance, in whole units.
+    const Vec2 nearer{std::trunc(offset.x / 4), std::trunc(offset.y / 4)};
     showEffect(fx::iceShard, enemyHome + offset, 0.1f, Kept)
-        .run(sequence(delay(0.15f), easeIn(2.5f, moveTo(0.1f, enemyHome + offset / 4)),
+        .run(sequence(delay(0.15f), easeIn(2.5f, moveTo(0.1f, enemyHome + nearer)),
                       delay(0.15f * static_cast<float>(icicleCount - index)), removeSelf()));
 }
 

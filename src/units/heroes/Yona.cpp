@@ -292,11 +292,22 @@ bool Yona::exe_SINKIROU() {
     return in(Finishing) && windDown(0.5f, 1.5f);
 }
 
+bool Yona::backOffListening() {
+    constexpr int audibleOpacity = 100;
+    const bool gone = backOff(2);
+    // Only a frame that leaves her at that very opacity is heard, and at a steady frame rate none does.
+    const float step = vanishingSpeed * dt();
+    if (static_cast<int>(fadeAlpha) == audibleOpacity && static_cast<int>(fadeAlpha - step) != audibleOpacity) {
+        playSound(sound::sky);
+    }
+    return gone;
+}
+
 bool Yona::exe_TASTUGUMO() {
     enum { BackingOff, Poised, Drawing, Flying, Roaring, Finishing };
     if (starting()) CutInCreate();
     if (!begin()) return false;
-    if (in(BackingOff) && backOff(2)) {
+    if (in(BackingOff) && backOffListening()) {
         shout("貫け!!");
         setAnimetion(7);
         battleSprite->run(sequence(delay(1.15f), cueSound(sound::focusing)));

@@ -36,6 +36,8 @@ private:
     /// Draws the sword `seconds` into the swing. True once the blade is out.
     bool drawSword(float seconds);
     void alternateStance();
+    /// Backs off as the other draws do, with the sound of her ultimate.
+    bool backOffListening();
 
     int savedZOrder_ = 0;
 };
