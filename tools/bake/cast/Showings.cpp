@@ -122,16 +122,16 @@ Canvas endingCard(const Path& folder, const Path& placesFolder, const EndingCard
 
 void addCutIns(Plan& plan, const Path& folder) {
     for (const Person* hero : {&sota, &kakeru, &yona, &kanae, &kokone, &ren, &yoriko, &yuki}) {
-        addPicture(plan, fmt::format("Character/{}/cutin.png", hero->folder), {folder},
-                   [=] { return cutIn(folder, *hero); });
+        addCastPicture(plan, fmt::format("Character/{}/cutin.png", hero->folder), {folder},
+                       [=] { return cutIn(folder, *hero); });
     }
 }
 
 void addTitleFigures(Plan& plan, const Path& folder) {
     int number = 0;
     for (const Appearance& figure : titleFigures) {
-        addPicture(plan, fmt::format("BG/boss_rush{}.png", ++number), {folder},
-                   [=] { return titleFigure(folder, figure); });
+        addCastPicture(plan, fmt::format("BG/boss_rush{}.png", ++number), {folder},
+                       [=] { return titleFigure(folder, figure); });
     }
 }
 
@@ -139,8 +139,8 @@ void addEndingCards(Plan& plan, const Path& folder) {
     const Path placesFolder = plan.content("art/places");
     int number = 0;
     for (const EndingCard& card : endingCards()) {
-        addPicture(plan, fmt::format("Image/ending_card{}.jpg", ++number), {folder, placesFolder},
-                   [=] { return endingCard(folder, placesFolder, card); });
+        addCastPicture(plan, fmt::format("Image/ending_card{}.jpg", ++number), {folder, placesFolder},
+                       [=] { return endingCard(folder, placesFolder, card); });
     }
 }
 
