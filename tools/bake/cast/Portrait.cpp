@@ -36,7 +36,7 @@ void drawPerson(Canvas& canvas, const Path& folder, const Appearance& appearance
     Svg drawing = Svg::fromFile(file);
     std::string rules =
         fmt::format(".mood {{ display: none !important }} .mood.{} {{ display: inline !important }}", appearance.mood);
-    if (appearance.armed) rules += " .baggage { display: none }";
+    if (appearance.armed) rules += " .baggage, .gesture { display: none }";
     drawing.style(rules);
     // The renderer refuses a mirrored canvas, so the figure is drawn upright first.
     Canvas figure(static_cast<int>(std::lround(portraitWidth * appearance.scale)),

@@ -55,7 +55,7 @@ struct Appearance {
     bool facesRight = false;
     /// Clockwise about the face, in radians.
     double lean = 0;
-    /// Hides the layers of class "baggage", to make room for a weapon.
+    /// Hides the layers of class "baggage" and "gesture", to make room for a weapon and the hand that holds it.
     bool armed = false;
 };
 
