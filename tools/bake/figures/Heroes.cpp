@@ -36,7 +36,7 @@ constexpr Hero table[] = {
      .height = 0.93, .build = 0.9},
     {.folder = 7, .drawing = "yoriko", .poses = bowPoses, .weapon = {"bow", 0, 0, Carry::Bow}, .trail = rgb(0xA6F0B8),
      .eyes = "sharp", .mouth = "flat", .iris = rgb(0x7A4FD0),
-     .sleeve = shortSleeve, .legwear = {navy, 0.95, 2.2}, .shoes = shirt, .build = 0.92},
+     .sleeve = shortSleeve, .legwear = tights, .skirt = navy, .shoes = loafer, .build = 0.92},
     {.folder = 8, .drawing = "yuki", .poses = axePoses, .weapon = {"axe", 36, 8}, .trail = rgb(0xFFB070),
      .eyes = "sharp", .mouth = "flat", .iris = rgb(0x8A5A2C), .skin = rgb(0xF2C8A0),
      .sleeve = shortSleeve, .legwear = {navy, 0.98, 1.4}, .shoes = loafer, .height = 1.1, .build = 1.2},
