@@ -25,7 +25,7 @@ constexpr Hero table[] = {
      .sleeve = shortSleeve, .legwear = tights, .skirt = navy, .shoes = loafer, .height = 0.97, .build = 0.92},
     {.folder = 4, .drawing = "kanae", .poses = staffPoses, .weapon = {"staff", 36, -6}, .trail = rgb(0xFFE9A0),
      .eyes = "round", .mouth = "smile", .iris = rgb(0xB04A84),
-     .sleeve = shortSleeve, .legwear = {shirt, 1, 0}, .skirt = rgb(0x6C4468), .shoes = loafer,
+     .sleeve = shortSleeve, .legwear = tights, .skirt = rgb(0x6C4468), .shoes = loafer,
      .height = 0.9, .build = 0.9, .middle = 48},
     {.folder = 5, .drawing = "kokone", .poses = spearPoses, .weapon = {"spear", 54, 15}, .trail = rgb(0xFFE552),
      .eyes = "round", .mouth = "cat", .iris = rgb(0xD19A22),
