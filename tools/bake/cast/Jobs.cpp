@@ -17,7 +17,7 @@ void addPortraits(Plan& plan, const Path& folder, const Person& person, const Mo
     for (const std::string_view mood : moods) {
         ++number;
         if (mood.empty()) continue;
-        addPicture(plan, fmt::format("Character/{}/character{}.png", person.folder, number), {folder}, [=] {
+        addCastPicture(plan, fmt::format("Character/{}/character{}.png", person.folder, number), {folder}, [=] {
             Canvas portrait(portraitWidth, portraitHeight);
             drawPerson(portrait, folder, {&person, mood, person.face});
             return portrait;

@@ -20,6 +20,12 @@ void tint(Canvas& canvas, const Paint& paint) {
     canvas.scoped([&] { canvas.blend(CAIRO_OPERATOR_ATOP).paint(paint); });
 }
 
+/// The hero in a cut-in: head, shoulders and the top of the chest, leaning into the blow. The hands of the weapons in
+/// cut_ins.svg are drawn to this size, in front of the shoulder nearer the foe.
+constexpr Point cutInFace{285, 88};
+constexpr double cutInScale = 0.58;
+constexpr double cutInLean = 0.15;
+
 Canvas cutIn(const Path& folder, const Person& hero) {
     Canvas banner(screenWidth, 200);
     const Svg arms = Svg::fromFile(folder / "cut_ins.svg");
@@ -29,12 +35,14 @@ Canvas cutIn(const Path& folder, const Person& hero) {
     drawPerson(figure, folder,
                {.person = &hero,
                 .mood = "angry",
-                .at = {290, 74},
-                .scale = 1.4,
+                .at = cutInFace,
+                .scale = cutInScale,
                 .facesRight = true,
-                .lean = 0.12,
+                .lean = cutInLean,
                 .armed = true});
-    tint(figure, Paint::linear({300, 0}, {470, 0}, {{0, hero.aura.withAlpha(0)}, {1, hero.aura.withAlpha(0.4)}}));
+    // The side that faces the foe catches the light of the hero's power.
+    tint(figure, Paint::linear(cutInFace + Point{65, 0}, cutInFace + Point{235, 0},
+                               {{0, hero.aura.withAlpha(0)}, {1, hero.aura.withAlpha(0.4)}}));
     arms.drawLayer(figure, fmt::format("{}-weapon", hero.drawing), figure.box());
     figure.glow(hero.aura, 7);
     banner.draw(figure);
@@ -122,16 +130,16 @@ Canvas endingCard(const Path& folder, const Path& placesFolder, const EndingCard
 
 void addCutIns(Plan& plan, const Path& folder) {
     for (const Person* hero : {&sota, &kakeru, &yona, &kanae, &kokone, &ren, &yoriko, &yuki}) {
-        addPicture(plan, fmt::format("Character/{}/cutin.png", hero->folder), {folder},
-                   [=] { return cutIn(folder, *hero); });
+        addCastPicture(plan, fmt::format("Character/{}/cutin.png", hero->folder), {folder},
+                       [=] { return cutIn(folder, *hero); });
     }
 }
 
 void addTitleFigures(Plan& plan, const Path& folder) {
     int number = 0;
     for (const Appearance& figure : titleFigures) {
-        addPicture(plan, fmt::format("BG/boss_rush{}.png", ++number), {folder},
-                   [=] { return titleFigure(folder, figure); });
+        addCastPicture(plan, fmt::format("BG/boss_rush{}.png", ++number), {folder},
+                       [=] { return titleFigure(folder, figure); });
     }
 }
 
@@ -139,8 +147,8 @@ void addEndingCards(Plan& plan, const Path& folder) {
     const Path placesFolder = plan.content("art/places");
     int number = 0;
     for (const EndingCard& card : endingCards()) {
-        addPicture(plan, fmt::format("Image/ending_card{}.jpg", ++number), {folder, placesFolder},
-                   [=] { return endingCard(folder, placesFolder, card); });
+        addCastPicture(plan, fmt::format("Image/ending_card{}.jpg", ++number), {folder, placesFolder},
+                       [=] { return endingCard(folder, placesFolder, card); });
     }
 }
 
