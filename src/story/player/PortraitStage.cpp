@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr float fadeSeconds = 0.2f;
+/// Where those who walk in come from and those who walk out go, on their own side of the stage.
+constexpr float wingsX = 1500;
 
 /// The key NONE draws nothing, but holds a place.
 int placesTaken(const Slots<Portrait>& portraits) {
@@ -29,7 +31,7 @@ Action zoomBelowTop(const Node& sprite, float seconds, float scale) {
 
 void move(Node& sprite, Motion motion, int slot, int count) {
     const Vec2 home = getImagePos(slot, count);
-    const Vec2 wings = Util::toLayout({home.x >= layoutCenter.x ? 1500 : -1500, home.y});
+    const Vec2 wings = Util::toLayout({home.x >= layoutCenter.x ? wingsX : -wingsX, home.y});
     const auto afterFade = [&](const Action& action) { sprite.run(sequence(delay(fadeSeconds), action)); };
     switch (motion) {
     case Motion::None: break;
