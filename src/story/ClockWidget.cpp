@@ -16,6 +16,8 @@ enum Tag { Plate = 70, Dial = 72, HourHand, MinuteHand, Date };
 constexpr std::string_view weekdayNames[] = {"日", "月", "火", "水", "木", "金", "土"};
 constexpr Vec2 corner{LayoutSize.width, LayoutSize.height};
 constexpr Vec2 pivot = corner - Vec2{32, 32};
+constexpr int degreesPerHour = 360 / 12;
+constexpr int degreesPerMinute = 360 / 60;
 
 }  // namespace
 
@@ -35,7 +37,8 @@ void ClockWidget::refresh() {
     setVisible(now >= worldStartTime);
     dateLabel_->setText(fmt::format("{:2}月{:2}日({})\n{}{:2}時{:2}分", date.month, date.day,
                                     weekdayNames[weekdayOf(now)], timeIndent_, date.hour, date.minute));
-    const int hourDegrees = date.hour % 12 * 30 + date.minute / 2;
+    // The short hand moves on by whole degrees, one every two minutes.
+    const int hourDegrees = date.hour % 12 * degreesPerHour + date.minute / 2;
     if (hourHand_) hourHand_->setRotation(static_cast<float>(hourDegrees));
-    if (minuteHand_) minuteHand_->setRotation(static_cast<float>(date.minute * 6));
+    if (minuteHand_) minuteHand_->setRotation(static_cast<float>(date.minute * degreesPerMinute));
 }

@@ -24,9 +24,11 @@ constexpr int stageTag = ScreenLayerTag + 1;
 constexpr float secondsBeforeTap = 0.2f;
 constexpr float secondsBeforeChoice = 0.6f;
 constexpr int skipPressesForJump = 3;
+/// Skipping shows a whole line at the first step of the typewriter.
+constexpr float skippingSecondsPerCharacter = 0.00025f;
 
 float secondsPerCharacter(bool skipping) {
-    return skipping ? 0.00025f : (1 - pGameEnv->messageSpeed) / 10 + 0.001f;
+    return skipping ? skippingSecondsPerCharacter : (1 - pGameEnv->messageSpeed) / 10 + 0.001f;
 }
 
 float secondsBeforeAutoAdvance() {

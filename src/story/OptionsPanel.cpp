@@ -22,6 +22,11 @@ constexpr int rowHeight = 55;
 constexpr int captionX = 150;
 constexpr int controlX = 480;
 constexpr int valueX = 650;
+/// Below their captions' tops.
+constexpr int sliderDrop = 10;
+constexpr int stepperDrop = 12;
+/// A value of two lines stands this much higher, to be centred on its row.
+constexpr int twoLineRise = 10;
 constexpr float textScale = 0.75f;
 constexpr Color valueColor{255, 192, 0};
 constexpr int pressesForHiddenDifficulty = 5;
@@ -97,7 +102,7 @@ void OptionsPanel::addSlider(Row row, std::string_view caption, float start, voi
                                                      (this->*handler)(value);
                                                      showPercent(row, value);
                                                  });
-    const int y = row == MusicVolume ? layout_.musicSliderY : rowTop(row) - 10;
+    const int y = row == MusicVolume ? layout_.musicSliderY : rowTop(row) - sliderDrop;
     Util::addAt(*this, slider, {controlX, y}, FirstControl + int{row});
 }
 
@@ -106,7 +111,7 @@ void OptionsPanel::addStepper(Row row, std::string_view caption, float start, fl
     addRow(row, caption);
     const auto stepper = std::make_shared<Stepper>("Image/UI/on_btn.png", Stepper::Range{1, maximum, step}, start,
                                                    std::bind_front(handler, this));
-    Util::addAt(*this, stepper, {controlX, rowTop(row) - 12}, FirstControl + int{row});
+    Util::addAt(*this, stepper, {controlX, rowTop(row) - stepperDrop}, FirstControl + int{row});
 }
 
 Label& OptionsPanel::showValue(Row row, std::string_view text) {
@@ -121,7 +126,7 @@ void OptionsPanel::showPercent(Row row, float fraction) {
 
 void OptionsPanel::showTapEffect() {
     Label& label = showValue(TapEffect, Util::getTapTypeOption(pGameEnv->tapEffectMode));
-    label.setY(static_cast<float>(rowTop(TapEffect) + (label.lineCount() > 1 ? 10 : 0)));
+    label.setY(static_cast<float>(rowTop(TapEffect) + (label.lineCount() > 1 ? twoLineRise : 0)));
 }
 
 void OptionsPanel::showDifficulty() {

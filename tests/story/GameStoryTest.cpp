@@ -152,6 +152,33 @@ TEST_F(StoryPlayer, PortraitsTakeTheirPlacesAndSurviveAMissingPicture) {
     EXPECT_THAT(placesOf("key.png"), ElementsAre(400));
 }
 
+TEST_F(StoryPlayer, AZoomGrowsAPortraitDownFromItsHighestPointInView) {
+    struct Case {
+        std::string picture;
+        int pictureHeight;
+        float x, topBefore, topAfter, bottomAfter;
+    };
+    // Pictures stand centred 50 above the bottom of the 600-high layout, and grow to 1.25.
+    const Case cases[] = {{"kakeru/normal.png", 60, 266, 80, 80, 5},
+                          {"sota/angry.png", 1200, 533, 650, 662.5f, -837.5f}};
+    for (const Case& c : cases) files.overlay[c.picture] = Picture(40, c.pictureHeight, {90, 120, 200}).png();
+    play(2,
+         "$DISPCHARA:DISP_KAKERU,DISP_SOTA | $DISPFACE:FACE_NORMAL,FACE_ANGRY | $END: | "
+         "$DISPCHARA:DISP_KAKERU,DISP_SOTA | $DISPFACE:FACE_NORMAL,FACE_ANGRY | $MOTION:ZOOMIN,ZOOMIN | $END:");
+    const auto box = [this](const Case& c) { return sprite(c.picture)->boxInScene(); };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(sprite(c.picture)) << c.picture;
+        EXPECT_FLOAT_EQ(box(c).maxY(), c.topBefore) << c.picture;
+    }
+    next();
+    wait(1);
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(box(c).maxY(), c.topAfter) << c.picture;
+        EXPECT_FLOAT_EQ(box(c).y, c.bottomAfter) << c.picture;
+        EXPECT_FLOAT_EQ(Util::toLayout(box(c).center()).x, c.x) << "It grows to both sides";
+    }
+}
+
 TEST_F(StoryPlayer, TimedLinesMoveOnByThemselvesAndKeepOverlaysShut) {
     play(2,
          "$BG:BG_PARK | $SCENE:CARD | $END: | $BG:BG_BEACH | $BGEFFECT:BLACKFADD | $END: | "

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "persistence/ConfigDataManager.h"
 #include "story/StoryFixture.h"
 #include "story/outings/AreaActions.h"
 #include "story/outings/CharacterStories.h"
@@ -60,6 +61,36 @@ TEST_F(Outings, AnActionTakesEffectOnceHoweverOftenThePlayerLooksAway) {
     choose("ここから離れる");
     EXPECT_EQ(env().sceneId, SceneId::GameStoryMap);
     EXPECT_EQ(itemCount(), 1);
+}
+
+TEST_F(Outings, ALoadedActionIsToldOnlyFromTheMenuThatItsRecordShowed) {
+    const auto load = [this] {
+        goTo(elsewhere);
+        ASSERT_TRUE(ConfigDataManager::Load(LoadKind::Slot, 0));
+        env().resumeStoryText = true;
+        goTo(SceneId::GameStory);
+    };
+    arrive(Area::Forest, 5, 8031200);
+    next();
+    choose("地面を調べる [45分]");
+    const std::string firstLine = story().lineText();
+    ASSERT_TRUE(ConfigDataManager::Save(SaveKind::Slot, 0));
+    next();
+
+    load();
+    EXPECT_EQ(story().lineText(), firstLine) << "Read on and loaded back in the same visit";
+    EXPECT_EQ(itemCount(), 1);
+
+    goTo(elsewhere);
+    arrive(Area::Park, 5, 8031300);
+    ASSERT_EQ(story().scriptId(), 510);
+    load();
+    EXPECT_EQ(story().scriptId(), 550);
+    EXPECT_EQ(story().mode(), StoryInputMode::Choice) << "The park's draw must not answer for the forest";
+    EXPECT_EQ(env().choiceResults, noChoices);
+    EXPECT_EQ(itemCount(), 1);
+    choose("地面を調べる [45分]");
+    EXPECT_EQ(story().lineText(), firstLine);
 }
 
 TEST_F(Outings, AnActionPastCurfewIsToldToItsEndAndThenLeadsHome) {

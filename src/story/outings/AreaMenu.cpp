@@ -118,8 +118,15 @@ Script AreaMenu::arrivalScript(int areaScriptId, int answer) {
     return script;
 }
 
+bool AreaMenu::drewFor(int areaScriptId, std::time_t playedUntil) const {
+    const std::time_t now = pGameEnv->worldTime;
+    return areaScriptId == drawnFor_ && now >= drawnAt_ && now <= playedUntil;
+}
+
 void AreaMenu::setMapChoiceData(int areaScriptId) {
     *this = {};
+    drawnFor_ = areaScriptId;
+    drawnAt_ = pGameEnv->worldTime;
     std::vector<Lot> candidates = candidatesOf(areaScriptId);
     for (int slot = 0; slot < slotCount; ++slot) {
         const Lot* picked = Util::LotArray(candidates);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ public:
     /// The arrival line, the menu line and, once `answer` is given, the narration of the chosen action. An answer that
     /// leads to another story writes that story's id into the game record. Empty when `areaScriptId` is no arrival.
     Script arrivalScript(int areaScriptId, int answer);
+    /// Whether the present draw can be the one that the game record answered: made for this arrival, and between the
+    /// record's clock and `playedUntil`, the clock after the last line played. No save holds the draw.
+    bool drewFor(int areaScriptId, std::time_t playedUntil) const;
 
     const Slots<int>& actionIds() const { return mapActionIds; }
 
@@ -29,4 +33,6 @@ private:
     Slots<Script> mapActionBlocks;
     Slots<std::optional<int>> finds_;  ///< The item that each action turns up, until it is handed over.
     std::vector<int> offers_;
+    int drawnFor_ = -1;        ///< The arrival script of the draw,
+    std::time_t drawnAt_ = 0;  ///< and the game's clock then.
 };

@@ -4,6 +4,7 @@
 
 #include "engine/Action.h"
 #include "story/player/StoryTags.h"
+#include "toolkit/Layout.h"
 #include "toolkit/Sprites.h"
 
 using namespace engine;
@@ -11,15 +12,26 @@ using namespace engine;
 namespace {
 
 constexpr float fadeSeconds = 0.2f;
+/// Where those who walk in come from and those who walk out go, on their own side of the stage.
+constexpr float wingsX = 1500;
 
 /// The key NONE draws nothing, but holds a place.
 int placesTaken(const Slots<Portrait>& portraits) {
     return static_cast<int>(std::ranges::count_if(portraits, [](const Portrait& p) { return p.chara != noKey; }));
 }
 
+/// Grows a portrait to `scale` while the highest point of it in view stays put. The pictures reach above the screen,
+/// so growing about their centre would push the head out of the top.
+Action zoomBelowTop(const Node& sprite, float seconds, float scale) {
+    const Rect box = sprite.boundingBox();
+    const Vec2 pivot{box.center().x, std::min(box.maxY(), Util::toScene({0, LayoutSize.height}).y)};
+    const Vec2 place = pivot + (sprite.position() - pivot) * (scale / sprite.scale().y);
+    return together(backOut(scaleTo(seconds, scale)), backOut(moveTo(seconds, place)));
+}
+
 void move(Node& sprite, Motion motion, int slot, int count) {
     const Vec2 home = getImagePos(slot, count);
-    const Vec2 wings = Util::toLayout({home.x >= layoutCenter.x ? 1500 : -1500, home.y});
+    const Vec2 wings = Util::toLayout({home.x >= layoutCenter.x ? wingsX : -wingsX, home.y});
     const auto afterFade = [&](const Action& action) { sprite.run(sequence(delay(fadeSeconds), action)); };
     switch (motion) {
     case Motion::None: break;
@@ -27,7 +39,7 @@ void move(Node& sprite, Motion motion, int slot, int count) {
     case Motion::Down: return afterFade(jumpBy(0.5f, {}, -100, 1));
     case Motion::MoveOut: return afterFade(moveTo(0.5f, wings));
     case Motion::MoveIn: sprite.setPosition(wings); return afterFade(moveTo(0.5f, home));
-    case Motion::ZoomIn: return afterFade(backOut(scaleTo(0.2f, 1.25f)));
+    case Motion::ZoomIn: return afterFade(zoomBelowTop(sprite, 0.2f, 1.25f));
     case Motion::ZoomOut: return afterFade(backOut(scaleTo(0.5f, 0.75f)));
     case Motion::NearRight: return afterFade(moveTo(0.2f, nearPos(slot, count, true)));
     case Motion::NearLeft: return afterFade(moveTo(0.2f, nearPos(slot, count, false)));

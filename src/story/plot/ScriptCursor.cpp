@@ -29,6 +29,8 @@ void ScriptCursor::enter() {
     env.encounterBattleRequest = EncounterRequest::None;
     choiceAnswers_ = env.choiceResults;
     SceneSelecter(false);
+    // An area menu that had to be drawn again has no answer yet, whatever the record says.
+    if (storyData_.awaitingMapChoice()) forgetAnswers();
     lineIndex_ = std::max(0, std::min(env.storyTextIndex, storyData_.lineCount() - 1)) - 1;
 }
 
@@ -79,6 +81,7 @@ void ScriptCursor::applyLine() {
     if (!env.resumeStoryText)
         clock_.SortDate(minutes == 1 && StoryId::isRoute(env.storyId) ? line % 2 : minutes, false);
     clock_.SortDate(storyData_.getTime(line), true);
+    storyData_.notePlayedUntil(env.worldTime);
 
     if (const std::string flag = keyText(storyData_.getDataSetFlag(line)); !flag.empty())
         env.scenarioFlags.insert(flag);

@@ -9,7 +9,6 @@ namespace {
 constexpr int dayCurfewHour = 19;
 constexpr int nightCurfewHour = 6;
 constexpr int dreamEndHour = 2;
-constexpr std::time_t secondsPerMinute = 60;
 
 void setDate(int monthDayHourMinute) {
     WorldDate date = splitWorldTime(pGameEnv->worldTime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
     /// An area menu is up and has no answer yet.
     bool awaitingMapChoice() const { return awaitingMapChoice_; }
     const AreaMenu& areaMenu() const { return areaMenu_; }
+    /// The game record's clock after each line played. It tells a record that was only looked at on another screen
+    /// from one loaded from a save.
+    void notePlayedUntil(std::time_t clock) { playedUntil_ = clock; }
 
     std::string getDataText(int index) const { return field(index, &sTalkData::text); }
     /// The speakers' names, joined with " & ".
@@ -95,4 +99,5 @@ private:
     bool builtInScript_ = false;
     bool awaitingMapChoice_ = false;
     AreaMenu areaMenu_;
+    std::time_t playedUntil_ = 0;
 };

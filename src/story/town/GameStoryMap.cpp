@@ -83,7 +83,7 @@ void GameStoryMap::spendWalkingTime() {
     if (travelTimer_ <= secondsPerTownMinute) return;
     travelTimer_ -= secondsPerTownMinute;
     setMapHourEffect();
-    pGameEnv->worldTime += 60;
+    pGameEnv->worldTime += secondsPerMinute;
     pins_.updateMoveTimeText(figure_.position());
 }
 

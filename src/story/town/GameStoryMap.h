@@ -22,8 +22,6 @@ public:
 
     /// In `TimeOver` any tap leads back to the story.
     MapMoveState moveState() const { return moveState_; }
-    /// Where the figure stands, or is walking to.
-    Area currentArea() const { return currentArea_; }
     std::optional<Area> selectedArea() const { return selectedArea_; }
     std::span<const TownPin> pins() const { return pins_.pins(); }
 
@@ -45,7 +43,7 @@ private:
     void createPopupWindow();
     void PopupYes() const;
 
-    Area currentArea_;
+    Area currentArea_;  ///< Where the figure stands, or is walking to.
     std::optional<Area> selectedArea_;
     MapMoveState moveState_ = MapMoveState::Idle;
     float travelTimer_ = 0;  ///< Seconds of walking that have not been turned into minutes yet.
