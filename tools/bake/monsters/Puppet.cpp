@@ -34,9 +34,9 @@ Canvas Puppet::draw(const Pose& pose, int width, int height, const Box& into) co
     const int fineness = into.width < 200 ? 2 : 1;
     Canvas fine(width * fineness, height * fineness);
     fine.scale(fineness, fineness);
-    Svg::fromText(posed(text_, pose), folder_)
-        .style(pose.fromBehind ? ".front { display: none }" : "")
-        .draw(fine, into);
+    std::string hidden = pose.strike >= Pose::landing ? ".resting" : ".striking";
+    if (pose.fromBehind) hidden += ", .front";
+    Svg::fromText(posed(text_, pose), folder_).style(hidden + " { display: none }").draw(fine, into);
     Canvas picture(width, height);
     picture.drawStretched(fine, picture.box());
     return picture;
