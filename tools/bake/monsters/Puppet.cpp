@@ -16,8 +16,11 @@ std::string posed(std::string text, const Pose& pose) {
         Point pivot;
         double swaying = 0;
         double striking = 0;
-        std::istringstream(text.substr(at + mark.size(), length)) >> pivot.x >> pivot.y >> swaying >> striking;
-        const double angle = swaying * pose.sway + striking * pose.strike;
+        std::istringstream numbers(text.substr(at + mark.size(), length - mark.size()));
+        numbers >> pivot.x >> pivot.y >> swaying >> striking;
+        double drawingBack = 0;
+        if (!(numbers >> drawingBack)) drawingBack = striking;
+        const double angle = swaying * pose.sway + (pose.strike < 0 ? drawingBack : striking) * pose.strike;
         text.replace(at, length, fmt::format("transform=\"rotate({} {} {})", angle, pivot.x, pivot.y));
     }
     return text;
