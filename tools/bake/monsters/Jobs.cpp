@@ -19,13 +19,13 @@ struct Monster {
 };
 
 constexpr Monster monsters[] = {
-    {1, "goblin", {0.55, 0.53}, 3},    {2, "pitcher", {0.52, 0.52}, 2},
-    {3, "slug", {0.64, 0.64}},         {4, "scorpion", {0.68, 0.32}, 2.3, 160, 160},
+    {1, "goblin", {0.6, 0.44}, 3},     {2, "pitcher", {0.52, 0.52}, 2},
+    {3, "slug", {0.76, 0.5}, 2},       {4, "scorpion", {0.68, 0.32}, 2.3, 160, 160},
     {5, "worm", {0.63, 0.32}},         {6, "golem", {0.57, 0.24}},
-    {7, "mosquito", {0.65, 0.48}, 3},  {8, "ape", {0.7, 0.4}},
+    {7, "mosquito", {0.68, 0.47}, 3},  {8, "ape", {0.7, 0.4}},
     {9, "lilith", {0.52, 0.33}, 3},    {10, "crocodile", {0.66, 0.38}, 2.3},
     {11, "crystal", {0.5, 0.47}, 2.2}, {12, "god", {0.5, 0.28}, 1.2, 320, 420},
-    {13, "hermit", {0.62, 0.62}},      {14, "pterosaur", {0.74, 0.36}},
+    {13, "hermit", {0.72, 0.6}},       {14, "pterosaur", {0.72, 0.34}},
     {15, "serpent", {0.63, 0.3}, 3},   {16, "yeti", {0.55, 0.3}},
 };
 
@@ -33,7 +33,7 @@ constexpr int goblin = 1;
 
 /// The idle pair, then the attack. Only the goblin attacks on the spot, and so needs to wind up and follow through.
 std::vector<Pose> battlePoses(const Monster& monster) {
-    if (monster.folder == goblin) return {{}, {.sway = 1}, {.strike = -1.2}, {.strike = 1}, {.strike = 0.3}};
+    if (monster.folder == goblin) return {{}, {.sway = 1}, {.strike = -1.2}, {.strike = 1}, {.strike = 1.35}};
     return {{}, {.sway = 1}, {.strike = 1}, {.sway = -1, .strike = 1.3}, {.strike = 0.6}, {.strike = 0.2}};
 }
 

@@ -16,8 +16,11 @@ std::string posed(std::string text, const Pose& pose) {
         Point pivot;
         double swaying = 0;
         double striking = 0;
-        std::istringstream(text.substr(at + mark.size(), length)) >> pivot.x >> pivot.y >> swaying >> striking;
-        const double angle = swaying * pose.sway + striking * pose.strike;
+        std::istringstream numbers(text.substr(at + mark.size(), length - mark.size()));
+        numbers >> pivot.x >> pivot.y >> swaying >> striking;
+        double drawingBack = 0;
+        if (!(numbers >> drawingBack)) drawingBack = striking;
+        const double angle = swaying * pose.sway + (pose.strike < 0 ? drawingBack : striking) * pose.strike;
         text.replace(at, length, fmt::format("transform=\"rotate({} {} {})", angle, pivot.x, pivot.y));
     }
     return text;
@@ -34,9 +37,9 @@ Canvas Puppet::draw(const Pose& pose, int width, int height, const Box& into) co
     const int fineness = into.width < 200 ? 2 : 1;
     Canvas fine(width * fineness, height * fineness);
     fine.scale(fineness, fineness);
-    Svg::fromText(posed(text_, pose), folder_)
-        .style(pose.fromBehind ? ".front { display: none }" : "")
-        .draw(fine, into);
+    std::string hidden = pose.strike >= Pose::landing ? ".resting" : ".striking";
+    if (pose.fromBehind) hidden += ", .front";
+    Svg::fromText(posed(text_, pose), folder_).style(hidden + " { display: none }").draw(fine, into);
     Canvas picture(width, height);
     picture.drawStretched(fine, picture.box());
     return picture;
