@@ -22,12 +22,12 @@ void CommandMenu::open(const Character& hero, bool afterDuel) {
         Vec2 offset;
         bool enabled;
     } rows[] = {
-        {Command::Attack, "Image/UI/battle_cmd_atk.png", {50, 50}, !afterDuel},
-        {Command::Skill, "Image/UI/battle_cmd_skill.png", {-50, 50}, !afterDuel && hero.getEnableMapSkill()},
-        {Command::Cancel, cancelPicture, {-50, -50}, !hero.mapSkillUsed},
+        {Command::Attack, "Image/UI/battle_cmd_atk.png", {spread, spread}, !afterDuel},
+        {Command::Skill, "Image/UI/battle_cmd_skill.png", {-spread, spread}, !afterDuel && hero.getEnableMapSkill()},
+        {Command::Cancel, cancelPicture, {-spread, -spread}, !hero.mapSkillUsed},
         {Command::Stay,
          hero.getTurnRecover() ? "Image/UI/battle_cmd_recover.png" : "Image/UI/battle_cmd_stay.png",
-         {50, -50},
+         {spread, -spread},
          true},
     };
     close();

@@ -13,6 +13,11 @@ enum class Command { Attack, Skill, Cancel, Stay };
 /// The buttons that fly out of a hero's cell. Add it at the origin of the field's ground.
 class CommandMenu : public engine::Node {
 public:
+    /// How far the buttons fly from the cell's centre, along each axis.
+    static constexpr float spread = 50;
+    /// How far from the cell's centre the buttons reach, their own radius included.
+    static constexpr float reach = spread + 36;
+
     /// Greys out what the hero may not do.
     void open(const Character& hero, bool afterDuel);
     /// Only a small Cancel, on the cell itself.

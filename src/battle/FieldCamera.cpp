@@ -75,6 +75,13 @@ bool FieldCamera::sees(Cell cell) const {
            std::abs(offset.y) < static_cast<int>(cellsToEdge.y) - margin;
 }
 
+bool FieldCamera::shows(Cell cell, float reach) const {
+    const Vec2 point = layoutPointOf(cell);
+    const float onScreen = reach * scale_;
+    return point.x - onScreen >= 0 && point.x + onScreen <= LayoutSize.width && point.y - onScreen >= 0 &&
+           point.y + onScreen <= LayoutSize.height;
+}
+
 bool FieldCamera::CameraForcus() {
     if (!goal_) return false;
     if (sees(*goal_)) {

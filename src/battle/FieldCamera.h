@@ -43,6 +43,8 @@ public:
 
     /// Whether the cell is well inside the layout.
     bool sees(Cell cell) const;
+    /// Whether everything within `reach` of the cell's centre, in the field's space, is inside the layout.
+    bool shows(Cell cell, float reach) const;
     void travelTo(Cell cell) { goal_ = cell; }
     /// One frame of the travel. False when none is under way.
     bool CameraForcus();

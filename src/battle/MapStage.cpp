@@ -72,6 +72,9 @@ void MapStage::clearMarks() {
 void MapStage::DispCommand() {
     battlePhase = ChoosingCommand;
     commands.open(*selected, afterBattleUnit != nullptr);
+    // A hero at the edge of the view would send buttons off the screen, out of reach of the finger.
+    FieldCamera& camera = field.camera();
+    if (!camera.shows(selected->tacticsPos, CommandMenu::reach)) camera.travelTo(selected->tacticsPos);
 }
 
 void MapStage::showSideMenu(bool shown) const {

@@ -340,6 +340,26 @@ TEST_F(Battle, TheMousePansAfterAHoldAndZoomsWithinLimits) {
     EXPECT_FALSE(map()->field().cellAt(pointOf({-1, 15}))) << "Nothing is mirrored onto the grid";
 }
 
+TEST_F(Battle, TheCameraBringsTheCommandsOfAHeroAtTheTopOfTheViewOnScreen) {
+    begin();
+    keepEnemiesStill();
+    // The view starts on rows 1 to 10, so the buttons above a hero on row 10 would stand past its top edge.
+    hero(0).tacticsPos = {12, 10};
+    game->step();
+    move(hero(0), hero(0).tacticsPos);
+    game->wait(1);
+    const engine::Rect view{game->inLayout({0, 0}), LayoutSize};
+    for (std::string_view button :
+         {"battle_cmd_atk.png", "battle_cmd_skill.png", "battle_cmd_cancel.png", "battle_cmd_recover.png"}) {
+        const engine::Sprite* sprite = game->sprite(button);
+        ASSERT_NE(sprite, nullptr) << button;
+        const engine::Rect box = sprite->boxInScene();
+        EXPECT_TRUE(view.contains(box.origin()) && view.contains(box.origin() + Vec2{box.width, box.height})) << button;
+    }
+    command("battle_cmd_recover.png");
+    EXPECT_FALSE(hero(0).getEnableTurnAction()) << "The buttons can be pressed where they stand";
+}
+
 TEST_F(Battle, TheSkillListClosesAtATouchBesideItOrWhenAnEnemyAttacks) {
     hero(0).skillIds[0] = 30;
     begin();
