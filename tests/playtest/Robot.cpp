@@ -52,6 +52,10 @@ const Choice& chooseInStory(std::span<const Choice> choices) {
 }  // namespace
 
 void Robot::act() {
+    guarded(game_, [this] { nextMove(); });
+}
+
+void Robot::nextMove() {
     const int frame = game_.frame();
     if (!runtime().inTransition() && !answerWindows()) {
         const SceneId scene = pGameEnv->sceneId;

@@ -10,8 +10,8 @@
 void fail(TestGame& game, const std::string& what) {
     const std::string picture = std::filesystem::temp_directory_path() / "pellucor-playtest-failure.png";
     game.screenshot(picture);
-    throw std::runtime_error(fmt::format("{} (frame {}, screen {}, story {}; see {})", what, game.frame(),
-                                         static_cast<int>(pGameEnv->sceneId), pGameEnv->storyId, picture));
+    throw Failure(fmt::format("{} (frame {}, screen {}, story {}; see {})", what, game.frame(),
+                              static_cast<int>(pGameEnv->sceneId), pGameEnv->storyId, picture));
 }
 
 int main(int argc, char** argv) try {
@@ -42,7 +42,7 @@ int main(int argc, char** argv) try {
                            : *gallery ? drawGallery(folder)
                                       : runBenchmark());
     } catch (const std::runtime_error& failure) {
-        throw std::runtime_error(fmt::format("seed {}: {}", seed, failure.what()));
+        throw Failure(fmt::format("seed {}: {}", seed, failure.what()));
     }
     return 0;
 } catch (const std::exception& failure) {
