@@ -8,6 +8,7 @@
 #include "battle/MoveSearch.h"
 #include "catalog/SkillData.h"
 #include "duel/BattleRealTime.h"
+#include "playtest/Commands.h"
 #include "playtest/DuelTactics.h"
 #include "playtest/MapTactics.h"
 #include "units/Character.h"
@@ -26,6 +27,7 @@ constexpr Vec2 firstAidButton{180, 390};
 constexpr Vec2 behindHero{100, 280};
 constexpr Vec2 beforeHero{600, 280};
 constexpr Vec2 stopButton{37, 563};
+constexpr std::string_view turnEnd = "trun_end.png";
 
 bool isClear(const BattleMap& map, Cell cell) {
     return clearOfButtons.contains(map.field().camera().layoutPointOf(cell));
@@ -74,7 +76,10 @@ void BattlePilot::giveOrders(const BattleMap& map) {
         if (!skillTarget(*hero) || !tapPicture("skill_exe.png")) tapPicture("skill_exe_cancel.png");
         break;
     case ChoosingSkill:
-        if (skillTarget(*hero)) return game_.tapLabel(SkillData::getSkillName(hero->mapSkillIds[0]));
+        if (skillTarget(*hero)) {
+            const std::string_view skill = SkillData::getSkillName(hero->mapSkillIds[0]);
+            return tapShown(game_, game_.label(skill), skill);
+        }
         [[fallthrough]];
     case ChoosingItem:
     case ChoosingItemUser: tapPicture("close_button.png"); break;
@@ -99,7 +104,9 @@ void BattlePilot::chooseUnit(const BattleMap& map) {
     const auto safe = [](const Character* hero) { return isSafe(*hero); };
     if (inTraining() && std::ranges::all_of(living(currentBoard().party), safe)) {
         next = inTraining();
-        if (!next->getEnableTurnAction() || !canUseMapSkill(*next)) return game_.tapButton("trun_end.png");
+        if (!next->getEnableTurnAction() || !canUseMapSkill(*next)) {
+            return tapShown(game_, game_.button(turnEnd), turnEnd);
+        }
     }
     panTo(map, next->tacticsPos);
     game_.tap(map.field().scenePointOf(next->tacticsPos));

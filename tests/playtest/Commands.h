@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class TestGame;
+namespace engine {
+class Node;
+}
 
 /// What `fail` throws: it already tells where the game stood.
 struct Failure : std::runtime_error {
@@ -23,6 +27,8 @@ std::string runBenchmark();
 
 /// Saves a picture of the game as it stands, and throws a Failure with the frame and the screen added to `what`.
 [[noreturn]] void fail(TestGame& game, const std::string& what);
+/// Taps what the robot counts on being shown, and fails when the game does not show it.
+void tapShown(TestGame& game, const engine::Node* node, std::string_view what);
 
 /// Runs `move`, failing where the game stands when anything in it throws.
 template <class Move>

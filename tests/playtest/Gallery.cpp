@@ -80,9 +80,7 @@ void leafThrough(TestGame& game, Photographer& photographer) {
     for (const auto& hero : pGameEnv->playerCharacters) {
         hero->released = true;
         openAfresh(game, SceneId::Status);
-        const auto* name = game.label(hero->displayName);
-        if (!name) fail(game, "the party has no " + hero->displayName);
-        game.tap(*name);
+        tapShown(game, game.label(hero->displayName), hero->displayName);
         game.wait(1);
         photographer.take(game, fmt::format("sheet-{}", hero->characterId));
     }

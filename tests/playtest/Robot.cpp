@@ -158,7 +158,7 @@ void Robot::readStory(GameStory& story) {
     if (story.mode() == StoryInputMode::Options) {
         tapButton("btn_back_game.png");
     } else if (story.mode() == StoryInputMode::Backlog) {
-        game_.tap(*game_.sprite("close_button.png"));
+        tapShown(game_, game_.sprite("close_button.png"), "the backlog's close button");
     } else if (story.awaitsChoice()) {
         game_.tap(*chooseInStory(story.choices()).button);
     } else if (story.awaitsTap()) {
@@ -171,7 +171,10 @@ void Robot::walkInTown() {
     const auto* town = Screen::current<GameStoryMap>();
     if (!town || town->moveState() == MapMoveState::Walking) return;
     if (town->moveState() == MapMoveState::TimeOver) return game_.tap(game_.inLayout(textWindow));
-    game_.tap(*std::ranges::find(town->pins(), wantedArea(), &TownPin::area)->pin);
+    const Area area = wantedArea();
+    const auto pin = std::ranges::find(town->pins(), area, &TownPin::area);
+    tapShown(game_, pin == town->pins().end() ? nullptr : pin->pin,
+             fmt::format("the pin of area {}", static_cast<int>(area)));
 }
 
 void Robot::leaveMenu() {

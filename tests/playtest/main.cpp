@@ -14,6 +14,11 @@ void fail(TestGame& game, const std::string& what) {
                               static_cast<int>(pGameEnv->sceneId), pGameEnv->storyId, picture));
 }
 
+void tapShown(TestGame& game, const engine::Node* node, std::string_view what) {
+    if (!node) fail(game, fmt::format("{} is not shown", what));
+    game.tap(*node);
+}
+
 int main(int argc, char** argv) try {
     std::uint32_t seed = 1;
     int playThroughs = 0;
