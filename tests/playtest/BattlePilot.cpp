@@ -27,6 +27,11 @@ constexpr Vec2 firstAidButton{180, 390};
 constexpr Vec2 behindHero{100, 280};
 constexpr Vec2 beforeHero{600, 280};
 constexpr Vec2 stopButton{37, 563};
+/// Where a pan of the field begins: left of its middle, clear of the panels.
+constexpr Vec2 panGrip{160, 300};
+/// A swipe down the skill bar brings its lower row up.
+constexpr Vec2 skillSwipeFrom{270, 200};
+constexpr Vec2 skillSwipeTo{270, 360};
 constexpr std::string_view turnEnd = "trun_end.png";
 
 bool isClear(const BattleMap& map, Cell cell) {
@@ -141,7 +146,7 @@ void BattlePilot::panTo(const BattleMap& map, Cell cell) {
     const Vec2 offset = middle - map.field().camera().layoutPointOf(cell);
     if (offset.length() < closeEnough) return;
     // A finger on a hero would pick them up.
-    Vec2 grip = game_.inLayout({160, 300});
+    Vec2 grip = game_.inLayout(panGrip);
     for (; const auto under = map.field().cellAt(grip); grip.x += cellSide) {
         if (!currentBoard().getTacticsCharacterData(*under)) break;
     }
@@ -168,7 +173,7 @@ void BattlePilot::fight(const BattleRealTime& duel) {
     const bool holdsBack = leavesLastBlowToOthers(hero);
     if (const auto slot = chooseSkill(hero, enemy, chaining, holdsBack)) {
         if (duel.skillBar().inUpperRow(*slot)) return game_.tap(duel.skillBar().scenePointOf(*slot));
-        return game_.drag(game_.inLayout({270, 200}), game_.inLayout({270, 360}), 2);
+        return game_.drag(game_.inLayout(skillSwipeFrom), game_.inLayout(skillSwipeTo), 2);
     }
     if (chaining) return;
     const bool done = holdsBack && enemy.Hp < 2 * spentEnemyHp;

@@ -14,6 +14,8 @@ namespace {
 constexpr int onceUnderWay = 10;
 constexpr int onceSettled = 70;
 constexpr engine::Vec2 nextHelpPage{780, 300};
+/// Enough of the credits for their first pictures.
+constexpr float intoTheCredits = 10;
 
 /// Takes each moment's picture when it first appears, and again while it settles.
 class Photographer {
@@ -93,7 +95,7 @@ std::string drawGallery(const std::string& folder) {
     Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, auto) { photographer.watch(game); });
     player.playThrough();
     TestGame& game = player.game();
-    game.wait(10);
+    game.wait(intoTheCredits);
     game.afterFrame = nullptr;
 
     guarded(game, [&] {

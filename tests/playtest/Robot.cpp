@@ -24,6 +24,8 @@ constexpr int patience = 120 * framesPerSecond;
 constexpr Vec2 firstSlot{400, 500};
 constexpr Vec2 autosave{400, 80};
 constexpr Vec2 textWindow{400, 120};
+/// A tap here closes a tutorial's window.
+constexpr Vec2 besideTutorial{600, 300};
 
 /// Changes whenever the game moves on.
 std::string stateOfPlay() {
@@ -123,7 +125,7 @@ bool Robot::answerWindows() {
         return true;
     }
     if (!Util::isTutorialOpen()) return false;
-    game_.tapAt(600, 300);
+    game_.tap(game_.inLayout(besideTutorial));
     return true;
 }
 
