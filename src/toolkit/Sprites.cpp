@@ -143,11 +143,13 @@ void DrawBox(Node& parent, float x, float y, float width, float height, int tag,
     const Vec2 last{frame->size.width - edge, frame->size.height - edge};
     const float right = box.maxX() - edge;
     const float top = box.maxY() - edge;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): strips are laid edge to edge; the last is cut short.
     for (float at = box.x + edge; at < right; at += last.x - edge) {
         const float length = std::min(right - at, last.x - edge);
         addPiece({frame, {edge, last.y, length, edge}}, {at, box.y});
         addPiece({frame, {edge, 0, length, edge}}, {at, top});
     }
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): as along the top and bottom.
     for (float at = box.y + edge; at < top; at += last.y - edge) {
         const float length = std::min(top - at, last.y - edge);
         addPiece({frame, {0, edge, edge, length}}, {box.x, at});

@@ -8,6 +8,7 @@
 #include "battle/MoveSearch.h"
 #include "catalog/SkillData.h"
 #include "duel/BattleRealTime.h"
+#include "playtest/Commands.h"
 #include "playtest/DuelTactics.h"
 #include "playtest/MapTactics.h"
 #include "units/Character.h"
@@ -26,6 +27,12 @@ constexpr Vec2 firstAidButton{180, 390};
 constexpr Vec2 behindHero{100, 280};
 constexpr Vec2 beforeHero{600, 280};
 constexpr Vec2 stopButton{37, 563};
+/// Where a pan of the field begins: left of its middle, clear of the panels.
+constexpr Vec2 panGrip{160, 300};
+/// A swipe down the skill bar brings its lower row up.
+constexpr Vec2 skillSwipeFrom{270, 200};
+constexpr Vec2 skillSwipeTo{270, 360};
+constexpr std::string_view turnEnd = "trun_end.png";
 
 bool isClear(const BattleMap& map, Cell cell) {
     return clearOfButtons.contains(map.field().camera().layoutPointOf(cell));
@@ -74,7 +81,10 @@ void BattlePilot::giveOrders(const BattleMap& map) {
         if (!skillTarget(*hero) || !tapPicture("skill_exe.png")) tapPicture("skill_exe_cancel.png");
         break;
     case ChoosingSkill:
-        if (skillTarget(*hero)) return game_.tapLabel(SkillData::getSkillName(hero->mapSkillIds[0]));
+        if (skillTarget(*hero)) {
+            const std::string_view skill = SkillData::getSkillName(hero->mapSkillIds[0]);
+            return tapShown(game_, game_.label(skill), skill);
+        }
         [[fallthrough]];
     case ChoosingItem:
     case ChoosingItemUser: tapPicture("close_button.png"); break;
@@ -99,7 +109,9 @@ void BattlePilot::chooseUnit(const BattleMap& map) {
     const auto safe = [](const Character* hero) { return isSafe(*hero); };
     if (inTraining() && std::ranges::all_of(living(currentBoard().party), safe)) {
         next = inTraining();
-        if (!next->getEnableTurnAction() || !canUseMapSkill(*next)) return game_.tapButton("trun_end.png");
+        if (!next->getEnableTurnAction() || !canUseMapSkill(*next)) {
+            return tapShown(game_, game_.button(turnEnd), turnEnd);
+        }
     }
     panTo(map, next->tacticsPos);
     game_.tap(map.field().scenePointOf(next->tacticsPos));
@@ -134,7 +146,7 @@ void BattlePilot::panTo(const BattleMap& map, Cell cell) {
     const Vec2 offset = middle - map.field().camera().layoutPointOf(cell);
     if (offset.length() < closeEnough) return;
     // A finger on a hero would pick them up.
-    Vec2 grip = game_.inLayout({160, 300});
+    Vec2 grip = game_.inLayout(panGrip);
     for (; const auto under = map.field().cellAt(grip); grip.x += cellSide) {
         if (!currentBoard().getTacticsCharacterData(*under)) break;
     }
@@ -161,7 +173,7 @@ void BattlePilot::fight(const BattleRealTime& duel) {
     const bool holdsBack = leavesLastBlowToOthers(hero);
     if (const auto slot = chooseSkill(hero, enemy, chaining, holdsBack)) {
         if (duel.skillBar().inUpperRow(*slot)) return game_.tap(duel.skillBar().scenePointOf(*slot));
-        return game_.drag(game_.inLayout({270, 200}), game_.inLayout({270, 360}), 2);
+        return game_.drag(game_.inLayout(skillSwipeFrom), game_.inLayout(skillSwipeTo), 2);
     }
     if (chaining) return;
     const bool done = holdsBack && enemy.Hp < 2 * spentEnemyHp;

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 class TestGame;
+namespace engine {
+class Node;
+}
 
-// Each command gives its summary line, or throws std::runtime_error with what went wrong.
+/// What `fail` throws: it already tells where the game stood.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Each command gives its summary line, or throws with what went wrong.
 
 /// Plays from an empty store until every ending is collected, or for `playThroughs` at the most when that is above 0.
 std::string playCampaign(std::uint32_t seed, int playThroughs, bool assisted);
@@ -14,5 +25,19 @@ std::string checkContent();
 std::string drawGallery(const std::string& folder);
 std::string runBenchmark();
 
-/// Saves a picture of the game as it stands, and throws with the frame and the screen added to `what`.
+/// Saves a picture of the game as it stands, and throws a Failure with the frame and the screen added to `what`.
 [[noreturn]] void fail(TestGame& game, const std::string& what);
+/// Taps what the robot counts on being shown, and fails when the game does not show it.
+void tapShown(TestGame& game, const engine::Node* node, std::string_view what);
+
+/// Runs `move`, failing where the game stands when anything in it throws.
+template <class Move>
+void guarded(TestGame& game, Move&& move) {
+    try {
+        std::forward<Move>(move)();
+    } catch (const Failure&) {
+        throw;
+    } catch (const std::exception& fault) {
+        fail(game, fault.what());
+    }
+}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 #include "catalog/InitDefine.h"
@@ -29,6 +28,8 @@ public:
 
     /// The reader reports faults only to a developer.
     ScriptCheck() : game_({.settings = {.debug = true}}) { Util::addWholeParty(); }
+
+    TestGame& game() { return game_; }
 
     /// Reads a script for every company that the player can be in: bit n stands for hero n + 1.
     void check(int storyId) {
@@ -125,11 +126,12 @@ std::string checkContent() {
     ScriptCheck check;
     int scripts = 0;
     for (int row = 0; row < TalkContentsData::rowCount; ++row) {
-        if (TalkContentsData::getStoryNum(row) < 1) continue;
-        check.check(TalkContentsData::getStoryNum(row));
+        const int story = TalkContentsData::getStoryNum(row);
+        if (story < 1) continue;
+        guarded(check.game(), [&] { check.check(story); });
         ++scripts;
     }
     for (const std::string& fault : check.faults) fmt::print("{}\n", fault);
-    if (!check.faults.empty()) throw std::runtime_error(fmt::format("{} faults in the scripts", check.faults.size()));
+    if (!check.faults.empty()) fail(check.game(), fmt::format("{} faults in the scripts", check.faults.size()));
     return fmt::format("content: {} scripts in {} readings, no faults", scripts, check.readings);
 }

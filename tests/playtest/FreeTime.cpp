@@ -22,15 +22,29 @@ int minutesTo(Area area) {
     return travelMinutes(pinPosition(pGameEnv->areaId), pinPosition(area));
 }
 
+/// Points the game's rules at another record for as long as it lives.
+class StandIn {
+public:
+    explicit StandIn(GameEnv_t& record) : real_(std::exchange(pGameEnv, &record)) {}
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+    ~StandIn() { pGameEnv = real_; }
+
+private:
+    GameEnv_t* real_;
+};
+
 /// Asks the game's own rules about a copy of its record, set to a later time.
 std::vector<int> offersLater(const AreaArrival& arrival, int minutes) {
     GameEnv_t later = *pGameEnv;
     later.worldTime += 60L * minutes;
-    GameEnv_t* real = std::exchange(pGameEnv, &later);
-    auto offers = getCharacterStory(isDaytimeHalfDay() ? arrival.dayStory : arrival.nightStory);
-    pGameEnv = real;
+    std::vector<int> offers;
+    {
+        const StandIn standIn(later);
+        offers = getCharacterStory(isDaytimeHalfDay() ? arrival.dayStory : arrival.nightStory);
+    }
     // With all the diaries there would be no way to the first ending.
-    if (!real->collectionStories.contains(StoryId::NormalEnding)) std::erase(offers, StoryId::LastDiary);
+    if (!pGameEnv->collectionStories.contains(StoryId::NormalEnding)) std::erase(offers, StoryId::LastDiary);
     return offers;
 }
 

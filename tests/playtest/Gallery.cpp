@@ -14,6 +14,8 @@ namespace {
 constexpr int onceUnderWay = 10;
 constexpr int onceSettled = 70;
 constexpr engine::Vec2 nextHelpPage{780, 300};
+/// Enough of the credits for their first pictures.
+constexpr float intoTheCredits = 10;
 
 /// Takes each moment's picture when it first appears, and again while it settles.
 class Photographer {
@@ -42,10 +44,15 @@ private:
     std::map<std::string, int> framesSeen_;
 };
 
+void goTo(TestGame& game, SceneId screen) {
+    pGameEnv->sceneId = screen;
+    if (!game.waitForScene(screen)) fail(game, fmt::format("screen {} does not open", static_cast<int>(screen)));
+}
+
 /// A screen is built only when it is entered from another.
 void openAfresh(TestGame& game, SceneId screen) {
-    game.goTo(screen == SceneId::Collect ? SceneId::Title : SceneId::Collect);
-    game.goTo(screen);
+    goTo(game, screen == SceneId::Collect ? SceneId::Title : SceneId::Collect);
+    goTo(game, screen);
 }
 
 /// The screen as it opens, and after a tap on each of its buttons that does not leave it.
@@ -66,7 +73,7 @@ void visit(TestGame& game, Photographer& photographer, SceneId screen) {
 /// The pages that no button leads to.
 void leafThrough(TestGame& game, Photographer& photographer) {
     constexpr int helpPages = 11;
-    game.goTo(SceneId::Help);
+    goTo(game, SceneId::Help);
     for (int page = 2; page <= helpPages; ++page) {
         game.tap(game.inLayout(nextHelpPage));
         game.wait(1);
@@ -75,7 +82,7 @@ void leafThrough(TestGame& game, Photographer& photographer) {
     for (const auto& hero : pGameEnv->playerCharacters) {
         hero->released = true;
         openAfresh(game, SceneId::Status);
-        game.tapLabel(hero->displayName);
+        tapShown(game, game.label(hero->displayName), hero->displayName);
         game.wait(1);
         photographer.take(game, fmt::format("sheet-{}", hero->characterId));
     }
@@ -88,13 +95,16 @@ std::string drawGallery(const std::string& folder) {
     Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, auto) { photographer.watch(game); });
     player.playThrough();
     TestGame& game = player.game();
-    game.wait(10);
+    game.wait(intoTheCredits);
     game.afterFrame = nullptr;
 
-    using enum SceneId;
-    for (const SceneId screen : {Title, Status, Save, Load, Option, Help, Collect, PaymentShop, DebugScene, GameOver}) {
-        visit(game, photographer, screen);
-    }
-    leafThrough(game, photographer);
+    guarded(game, [&] {
+        using enum SceneId;
+        for (const SceneId screen :
+             {Title, Status, Save, Load, Option, Help, Collect, PaymentShop, DebugScene, GameOver}) {
+            visit(game, photographer, screen);
+        }
+        leafThrough(game, photographer);
+    });
     return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
 }

@@ -176,6 +176,7 @@ Cell destinationOf(const Character& hero, const std::vector<Cell>& cells, Aim ai
     std::seed_seq occasion{whim, pBattleInfo->turnNumber, hero.characterId};
     std::minstd_rand fancy(occasion);
     std::vector<int> costs;
+    costs.reserve(cells.size());
     for (const Cell cell : cells) {
         costs.push_back(costOf(board, hero, cell, steps[cell.x][cell.y], quarry) +
                         (hasFarSkill && mapSkillTargetFrom(board, hero, cell) ? weight::skillFromAfar : 0) +

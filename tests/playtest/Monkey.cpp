@@ -19,8 +19,10 @@ public:
     void burst(TestGame& game) {
         for (int events = 1 + upTo(40); events > 0 && !runtime().quitRequested(); --events) {
             screens.insert(pGameEnv->sceneId);
-            poke(game);
-            game.step(upTo(3) == 0 ? upTo(20) : 0);
+            guarded(game, [&] {
+                poke(game);
+                game.step(upTo(3) == 0 ? upTo(20) : 0);
+            });
         }
     }
 

@@ -24,6 +24,8 @@ constexpr int patience = 120 * framesPerSecond;
 constexpr Vec2 firstSlot{400, 500};
 constexpr Vec2 autosave{400, 80};
 constexpr Vec2 textWindow{400, 120};
+/// A tap here closes a tutorial's window.
+constexpr Vec2 besideTutorial{600, 300};
 
 /// Changes whenever the game moves on.
 std::string stateOfPlay() {
@@ -52,6 +54,10 @@ const Choice& chooseInStory(std::span<const Choice> choices) {
 }  // namespace
 
 void Robot::act() {
+    guarded(game_, [this] { nextMove(); });
+}
+
+void Robot::nextMove() {
     const int frame = game_.frame();
     if (!runtime().inTransition() && !answerWindows()) {
         const SceneId scene = pGameEnv->sceneId;
@@ -119,7 +125,7 @@ bool Robot::answerWindows() {
         return true;
     }
     if (!Util::isTutorialOpen()) return false;
-    game_.tapAt(600, 300);
+    game_.tap(game_.inLayout(besideTutorial));
     return true;
 }
 
@@ -154,7 +160,7 @@ void Robot::readStory(GameStory& story) {
     if (story.mode() == StoryInputMode::Options) {
         tapButton("btn_back_game.png");
     } else if (story.mode() == StoryInputMode::Backlog) {
-        game_.tap(*game_.sprite("close_button.png"));
+        tapShown(game_, game_.sprite("close_button.png"), "the backlog's close button");
     } else if (story.awaitsChoice()) {
         game_.tap(*chooseInStory(story.choices()).button);
     } else if (story.awaitsTap()) {
@@ -167,7 +173,10 @@ void Robot::walkInTown() {
     const auto* town = Screen::current<GameStoryMap>();
     if (!town || town->moveState() == MapMoveState::Walking) return;
     if (town->moveState() == MapMoveState::TimeOver) return game_.tap(game_.inLayout(textWindow));
-    game_.tap(*std::ranges::find(town->pins(), wantedArea(), &TownPin::area)->pin);
+    const Area area = wantedArea();
+    const auto pin = std::ranges::find(town->pins(), area, &TownPin::area);
+    tapShown(game_, pin == town->pins().end() ? nullptr : pin->pin,
+             fmt::format("the pin of area {}", static_cast<int>(area)));
 }
 
 void Robot::leaveMenu() {

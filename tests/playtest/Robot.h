@@ -34,6 +34,7 @@ public:
     void playOn(int steps);
 
 private:
+    void nextMove();
     bool answerWindows();
     void onTitle();
     void onLoadScreen();

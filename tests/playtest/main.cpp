@@ -7,11 +7,22 @@
 #include "state/GameEnv.h"
 #include "support/TestGame.h"
 
+namespace {
+
+/// Named after the command, so that commands which run side by side keep their own.
+std::string failurePicture;
+
+}  // namespace
+
 void fail(TestGame& game, const std::string& what) {
-    const std::string picture = std::filesystem::temp_directory_path() / "pellucor-playtest-failure.png";
-    game.screenshot(picture);
-    throw std::runtime_error(fmt::format("{} (frame {}, screen {}, story {}; see {})", what, game.frame(),
-                                         static_cast<int>(pGameEnv->sceneId), pGameEnv->storyId, picture));
+    game.screenshot(failurePicture);
+    throw Failure(fmt::format("{} (frame {}, screen {}, story {}; see {})", what, game.frame(),
+                              static_cast<int>(pGameEnv->sceneId), pGameEnv->storyId, failurePicture));
+}
+
+void tapShown(TestGame& game, const engine::Node* node, std::string_view what) {
+    if (!node) fail(game, fmt::format("{} is not shown", what));
+    game.tap(*node);
 }
 
 int main(int argc, char** argv) try {
@@ -34,6 +45,8 @@ int main(int argc, char** argv) try {
     gallery->add_option("DIR", folder)->required();
     options.add_subcommand("bench", "Measure speed and memory");
     CLI11_PARSE(options, argc, argv);
+    failurePicture = std::filesystem::temp_directory_path() /
+                     fmt::format("pellucor-playtest-{}-failure.png", options.get_subcommands().front()->get_name());
 
     try {
         fmt::print("{}\n", *campaign  ? playCampaign(seed, playThroughs, assisted)
@@ -41,7 +54,7 @@ int main(int argc, char** argv) try {
                            : *content ? checkContent()
                            : *gallery ? drawGallery(folder)
                                       : runBenchmark());
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("seed {}: {}", seed, failure.what()));
     }
     return 0;

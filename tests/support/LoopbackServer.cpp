@@ -34,7 +34,9 @@ LoopbackServer::LoopbackServer(std::vector<Reply> replies)
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     if (bind(listener_, generic, size) != 0 || listen(listener_, SOMAXCONN) != 0 ||
         getsockname(listener_, generic, &size) != 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot listen on loopback");
+        const int error = errno;
+        close(listener_);
+        throw std::system_error(error, std::generic_category(), "cannot listen on loopback");
     }
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { serve(); });

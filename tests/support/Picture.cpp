@@ -1,9 +1,11 @@
 #include "support/Picture.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "desktop/Renderer.h"
 #include "desktop/Window.h"
@@ -24,15 +26,18 @@ std::string Picture::png() const {
     constexpr std::size_t roomForHeaders = 1024;
     std::string bytes(2 * pixels.size() * pixelBytes + roomForHeaders, '\0');
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE);
-    bytes.resize(SDL_RWtell(stream));
-    SDL_RWclose(stream);
+    const bool written = surface && stream && IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE) == 0;
+    const Sint64 length = stream ? SDL_RWtell(stream) : -1;
+    if (stream) SDL_RWclose(stream);
+    if (!written || length < 0) throw std::runtime_error(fmt::format("cannot encode a PNG: {}", SDL_GetError()));
+    bytes.resize(static_cast<std::size_t>(length));
     return bytes;
 }
 
 void Picture::save(const std::string& file) const {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    std::ofstream(file, std::ios::binary) << png();
+    std::ofstream out(file, std::ios::binary);
+    if (!(out << png()).flush()) throw std::runtime_error("cannot write " + file);
 }
 
 struct Camera::Parts {

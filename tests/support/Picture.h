@@ -15,7 +15,7 @@ struct Picture {
     engine::Rgba at(int x, int y) const { return pixels.at(y * width + x); }
     /// The bytes of a PNG file, such as a test may lay over the resources.
     std::string png() const;
-    /// As a PNG, making the folders on the way.
+    /// As a PNG, making the folders on the way. Both throw std::runtime_error when they cannot.
     void save(const std::string& file) const;
 
     friend bool operator==(const Picture&, const Picture&) = default;

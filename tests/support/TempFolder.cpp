@@ -21,7 +21,8 @@ TempFolder::~TempFolder() {
 void TempFolder::write(const std::string& name, const std::string& bytes) const {
     const fs::path file = *this / name;
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+    std::ofstream out(file, std::ios::binary);
+    if (!(out << bytes).flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string TempFolder::read(const std::string& name) const {

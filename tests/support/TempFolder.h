@@ -12,7 +12,7 @@ public:
 
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + '/' + name; }
-    /// Makes the folders on the way.
+    /// Makes the folders on the way. Throws std::runtime_error when the file cannot be written.
     void write(const std::string& name, const std::string& bytes) const;
     /// Empty when there is no such file.
     std::string read(const std::string& name) const;

@@ -27,7 +27,10 @@ struct Partial {
 std::vector<Partial> harmonics(int stride, double rollOff) {
     constexpr int highest = 15;
     std::vector<Partial> partials;
-    for (double ratio = 1; ratio <= highest; ratio += stride) partials.push_back({ratio, std::pow(ratio, -rollOff)});
+    for (int harmonic = 1; harmonic <= highest; harmonic += stride) {
+        const auto ratio = static_cast<double>(harmonic);
+        partials.push_back({ratio, std::pow(ratio, -rollOff)});
+    }
     return partials;
 }
 

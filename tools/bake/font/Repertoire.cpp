@@ -41,8 +41,10 @@ CharacterSet jisLevelOne() {
     constexpr int cellsPerRow = 94;
     constexpr int byteOffset = 0xA0;
 
-    const std::unique_ptr<std::remove_pointer_t<GIConv>, decltype(&g_iconv_close)> converter(
-        g_iconv_open("UTF-8", "EUC-JP"), g_iconv_close);
+    GIConv opened = g_iconv_open("UTF-8", "EUC-JP");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): this is how glib, like iconv, says that it has no such converter.
+    if (opened == reinterpret_cast<GIConv>(-1)) throw std::runtime_error("this system cannot read EUC-JP");
+    const std::unique_ptr<std::remove_pointer_t<GIConv>, decltype(&g_iconv_close)> converter(opened, g_iconv_close);
     CharacterSet set(codePoints);
     for (int row = 1; row <= lastRow; ++row) {
         for (int cell = 1; cell <= cellsPerRow; ++cell) {

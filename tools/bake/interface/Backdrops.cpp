@@ -14,6 +14,7 @@ namespace {
 void drawHarborTown(Canvas& canvas) {
     Random random(8);
     for (int row = 0; row < 3; ++row) {
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the houses stand at random steps along the shore.
         for (double x = 30; x < 380 - 20 * row; x += random.between(7, 15)) {
             const double ground = 446 + 9 * row + x * 0.018;
             const double height = random.between(5, random.unit() < 0.12 ? 24 : 11);
@@ -22,6 +23,7 @@ void drawHarborTown(Canvas& canvas) {
             canvas.rectangle(house).polygon(
                 {{house.x - 1, house.y}, {house.center().x, house.y - 3}, {house.right() + 1, house.y}});
             canvas.fill(wall);
+            // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a window every 4 pixels up to the ground.
             for (double y = house.y + 2; y < ground; y += 4) {
                 if (random.unit() < 0.45) continue;
                 const Point window{random.between(house.x + 2, house.right() - 3), y};
