@@ -1,6 +1,7 @@
 #include "desktop/TextureCache.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
@@ -9,11 +10,16 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t decodersAtOnce = 4;
+constexpr int ownMappingFrom = 128 << 10;
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell, std::size_t budget)
-    : renderer_(renderer), files_(files), shell_(shell), budget_(budget) {}
+    : renderer_(renderer), files_(files), shell_(shell), budget_(budget) {
+    // A decoded picture takes megabytes for a moment. Left to itself, the allocator would soon stop giving such
+    // blocks mappings of their own and cut them from the heap, where the holes they leave keep hundreds of megabytes.
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+}
 
 void TextureCache::setMagnified(bool magnified) {
     if (std::exchange(magnified_, magnified) == magnified) return;
@@ -22,6 +28,7 @@ void TextureCache::setMagnified(bool magnified) {
 }
 
 void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
+    ++frame_;
     for (auto job = decoding_.begin(); job != decoding_.end();) {
         const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (finished) admit(*job->first, job->second.get());
@@ -37,6 +44,8 @@ void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
         engine::Texture* next = queue_.front();
         if (!underWay(next)) decoding_.emplace(next, decode(*next, std::launch::async));
     }
+    // The window is not redrawn while its picture stands still, and meanwhile the budget must hold as well.
+    trim(lastDrawn_);
 }
 
 const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
@@ -55,7 +64,8 @@ const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
 }
 
 void TextureCache::endFrame() {
-    trim(frame_++);
+    trim(frame_);
+    lastDrawn_ = frame_++;
 }
 
 std::string TextureCache::fileOf(const engine::Texture& texture) const {

@@ -53,7 +53,9 @@ private:
     engine::Shell& shell_;
     std::size_t budget_;
     std::size_t bytesHeld_ = 0;
+    /// Counts the frames that are drawn and those that only prefetch.
     std::uint64_t frame_ = 1;
+    std::uint64_t lastDrawn_ = 0;
     bool magnified_ = false;
     std::unordered_map<engine::Texture*, Entry> entries_;
     std::deque<engine::Texture*> queue_;

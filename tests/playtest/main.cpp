@@ -33,8 +33,10 @@ int main(int argc, char** argv) try {
     auto* gallery = options.add_subcommand("gallery", "Draw every screen and page");
     gallery->add_option("DIR", folder)->required();
     options.add_subcommand("bench", "Measure speed and memory");
+    auto* bareWindow = options.add_subcommand("bare-window")->group("");
     CLI11_PARSE(options, argc, argv);
 
+    if (*bareWindow) return showBareWindow();
     try {
         fmt::print("{}\n", *campaign  ? playCampaign(seed, playThroughs, assisted)
                            : *monkey  ? playMonkey(seed, frames)
