@@ -19,14 +19,22 @@ public:
 
 private:
     void drawList(const engine::DrawList& list, const SDL_Rect& view);
-    void drawPass(const engine::Pass& pass, const engine::Transform& toPixels);
-    void drawBatch(const engine::Pass& pass, const engine::Batch& batch, const engine::Transform& toPixels);
+    /// `target` is the size of what the pass is drawn on.
+    void drawPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& target);
+    /// Marks the triangles that lie off the target, or wholly under a later opaque upright rectangle. Without a
+    /// graphics card every pixel costs, and screens often lay one picture over another.
+    void findHidden(const engine::Pass& pass, const engine::Rect& target);
+    bool mayOcclude(const engine::Brush& brush);
+    void drawBatch(const engine::Pass& pass, const engine::Batch& batch);
     SDL_Texture* surface(std::size_t number, const SDL_Rect& view);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
     std::vector<SdlPtr<SDL_Texture>> surfaces_;
     std::vector<SDL_Vertex> vertices_;
+    /// Of the pass being drawn: where each vertex lies on the target, and whether each triangle is hidden.
+    std::vector<engine::Vec2> pixels_;
+    std::vector<bool> hidden_;
 };
 
 }  // namespace desktop

@@ -32,7 +32,7 @@ protected:
 
     Rgba colorAt(int x, int y) { return host.render().at(x, 599 - y); }
 
-    TestHost host{{.files = {{"quarters.png", quarters().png()}}}};
+    TestHost host{{.files = {{"quarters.png", quarters().png()}, {"blue.png", Picture(8, 8, blue).png()}}}};
     Scene& scene = host.scene();
 };
 
@@ -74,6 +74,48 @@ TEST_F(Drawing, AScrollViewClips) {
     const Picture picture = host.render();
     EXPECT_EQ(std::ranges::count_if(picture.pixels, [](Rgba pixel) { return pixel.g > 0; }), 100 * 50);
     EXPECT_THAT(picture.at(30, 579), IsColor(0, 255, 0));
+}
+
+TEST_F(Drawing, WhatLiesUnderAWholeScreenPictureShowsWhereverThatPictureLetsItThrough) {
+    const auto picture = [](std::string_view file, float degrees, Blend blend, float width = 800) {
+        auto sprite = Sprite::fromFile(file);
+        sprite->setPosition({width / 2, 300});
+        sprite->setScale(width / 8, 75);
+        sprite->setRotation(degrees);
+        sprite->setBlend(blend);
+        return sprite;
+    };
+    const auto halfSeen = [] {
+        auto layer = std::make_shared<ColorLayer>(blue);
+        layer->setOpacity(128);
+        return layer;
+    };
+    const auto clipped = [] {
+        auto view = std::make_shared<ScrollView>(Size{400, 600}, Size{800, 600}, ScrollView::Direction::Both);
+        view->container().add(std::make_shared<ColorLayer>(blue));
+        return view;
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<Node> cover;
+        Vec2 point;
+        Rgba shown;
+    } cases[] = {
+        {"opaque", picture("blue.png", 0, Blend::Alpha), {400, 300}, blue},
+        {"tilted", picture("blue.png", 10, Blend::Alpha), {2, 2}, red},
+        {"narrower", picture("blue.png", 0, Blend::Alpha, 399.5f), {399, 300}, red},
+        {"screening", picture("blue.png", 0, Blend::Screen), {400, 300}, {255, 0, 255}},
+        {"transparent in part", picture("quarters.png", 0, Blend::Alpha), {700, 100}, red},
+        {"half seen", halfSeen(), {400, 300}, {127, 0, 128}},
+        {"clipped", clipped(), {600, 300}, red},
+    };
+    for (const auto& [name, cover, point, shown] : cases) {
+        scene.removeAllChildren();
+        scene.add(std::make_shared<ColorLayer>(red));
+        scene.add(cover);
+        EXPECT_THAT(colorAt(static_cast<int>(point.x), static_cast<int>(point.y)), IsColor(shown.r, shown.g, shown.b))
+            << name;
+    }
 }
 
 TEST_F(Drawing, ALetterKeepsItsOwnColourAndSharesTheLabelsOpacity) {
