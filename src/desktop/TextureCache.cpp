@@ -91,10 +91,10 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
         return;
     }
     constexpr int pixelBytes = sizeof(engine::Rgba);
-    SDL_UpdateTexture(entry.pixels.get(), nullptr, bitmap->pixels.data(), bitmap->width * pixelBytes);
+    SDL_UpdateTexture(entry.pixels.get(), nullptr, bitmap->pixels().data(), bitmap->width * pixelBytes);
     SDL_SetTextureScaleMode(entry.pixels.get(), SDL_ScaleModeNearest);
     entry.opaque = bitmap->opaque;
-    entry.bytes = bitmap->pixels.size() * pixelBytes;
+    entry.bytes = bitmap->pixels().size() * pixelBytes;
     entry.lastUse = frame_ - 1;
     bytesHeld_ += entry.bytes;
     if (texture.size == engine::Size(bitmap->width, bitmap->height)) texture.inked = bitmap->inked;

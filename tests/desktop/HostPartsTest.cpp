@@ -124,7 +124,7 @@ TEST(Bitmap, TransparentBordersAndWideGapsAreNotInked) {
     frame.at(0, 10) = frame.at(20, 30) = frame.at(390, 49) = {200, 100, 0, 51};
     const Bitmap bitmap = *decodeBitmap(frame.png());
     EXPECT_THAT(bitmap.inked, ElementsAre(Rect(0, 9, 22, 23), Rect(389, 48, 3, 2)));
-    EXPECT_EQ(bitmap.pixels[10 * 400], (Rgba{40, 20, 0, 51}));
+    EXPECT_EQ(bitmap.pixels()[10 * 400], (Rgba{40, 20, 0, 51}));
 }
 
 /// A WAV file of a minute of silence. The library may miss a pause that comes just as a loop starts again.
