@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Runtime.h"
+
 namespace desktop {
 namespace {
 
 constexpr std::size_t decodersAtOnce = 4;
 constexpr int ownMappingFrom = 128 << 10;
+/// How long a picture decoded ahead of need is kept for its first drawing, before the others that are not drawn.
+constexpr std::uint64_t awaitedFrames = 10 * engine::framesPerSecond;
 
 }  // namespace
 
@@ -29,6 +33,7 @@ void TextureCache::setMagnified(bool magnified) {
 
 void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
     ++frame_;
+    ++prefetches_;
     for (auto job = decoding_.begin(); job != decoding_.end();) {
         const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (finished) admit(*job->first, job->second.get());
@@ -55,6 +60,7 @@ const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
     }
     Entry& entry = entries_.at(&texture);
     entry.lastUse = frame_;
+    entry.drawn = true;
     if (entry.pixels && entry.filter != texture.filter) {
         entry.filter = texture.filter;
         const bool linear = texture.filter == engine::Filter::Linear;
@@ -96,6 +102,7 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
     entry.opaque = bitmap->opaque;
     entry.bytes = bitmap->pixels().size() * pixelBytes;
     entry.lastUse = frame_ - 1;
+    entry.admitted = prefetches_;
     bytesHeld_ += entry.bytes;
     if (texture.size == engine::Size(bitmap->width, bitmap->height)) texture.inked = bitmap->inked;
 }
@@ -103,10 +110,15 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
 void TextureCache::trim(std::uint64_t keptSince) {
     const std::size_t budget = magnified_ ? 2 * budget_ : budget_;
     while (bytesHeld_ > budget) {
-        // Entries without pixels stay, so that their warning comes once.
-        const auto oldest = std::ranges::min_element(entries_, {}, [keptSince](const auto& pair) {
-            return pair.second.pixels ? pair.second.lastUse : keptSince;
-        });
+        // Entries without pixels stay, so that their warning comes once. A picture that was decoded ahead of need
+        // goes after those that were drawn, or a screen that asks early for what it shows late would wait for it.
+        const auto order = [this, keptSince](const auto& pair) {
+            const Entry& entry = pair.second;
+            if (!entry.pixels) return std::pair{2, keptSince};
+            const bool awaited = !entry.drawn && prefetches_ - entry.admitted < awaitedFrames;
+            return std::pair{awaited ? 1 : 0, entry.lastUse};
+        };
+        const auto oldest = std::ranges::min_element(entries_, {}, order);
         if (!oldest->second.pixels || oldest->second.lastUse >= keptSince) return;
         bytesHeld_ -= oldest->second.bytes;
         entries_.erase(oldest);
