@@ -96,7 +96,8 @@ public:
     bool showsSomething() const {
         std::ifstream dump(folder_ / "Xvfb_screen0", std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(dump)), {});
-        const std::size_t pixels = static_cast<std::size_t>(windowSize.width * windowSize.height) * 4;
+        constexpr std::size_t pixelBytes = 4;
+        const auto pixels = static_cast<std::size_t>(windowSize.width * windowSize.height) * pixelBytes;
         if (bytes.size() < pixels) return false;
         return std::any_of(bytes.end() - static_cast<std::ptrdiff_t>(pixels), bytes.end(),
                            [](char byte) { return byte != 0; });
@@ -119,6 +120,10 @@ struct Launch {
 /// processor time it takes over `watch`.
 Launch launch(const XServer& screen, std::vector<std::string> command, Seconds settle, Seconds watch) {
     const TempFolder home;
+    // The server clears the last program's window a moment after it has gone.
+    for (int tries = 0; screen.showsSomething() && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const auto start = Clock::now();
     Process program(std::move(command), {screen.display(), "HOME=" + home.path(), "SDL_AUDIODRIVER=dummy"});
     while (!screen.showsSomething()) {
