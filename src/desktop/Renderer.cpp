@@ -68,6 +68,13 @@ std::optional<Rect> uprightPixels(const Pass& pass, std::span<const Vec2> pixels
     return Rect{low, {high.x - low.x, high.y - low.y}};
 }
 
+Rect united(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const std::array corners = {a.origin(), Vec2{a.maxX(), a.maxY()}, b.origin(), Vec2{b.maxX(), b.maxY()}};
+    return boundsOf(corners);
+}
+
 bool within(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
 }
@@ -92,10 +99,11 @@ void Renderer::draw(std::span<const DrawList> lists, const Rect& view) {
 void Renderer::drawList(const DrawList& list, const SDL_Rect& view) {
     if (list.passes.empty()) return;
     const Transform toPixels = designToPixels(list.area, view);
+    surfaceInk_.assign(list.passes.size(), {});
     for (std::size_t i = 0; i + 1 < list.passes.size(); ++i) {
         SDL_SetRenderTarget(renderer_, surface(i, view));
         clear(renderer_, SDL_ALPHA_TRANSPARENT);
-        drawPass(list.passes[i], toPixels, view);
+        surfaceInk_[i] = drawPass(list.passes[i], toPixels, view);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, &view);
@@ -103,10 +111,10 @@ void Renderer::drawList(const DrawList& list, const SDL_Rect& view) {
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
-void Renderer::drawPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& target) {
+Rect Renderer::drawPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& target) {
     pixels_.clear();
     for (const Vertex& vertex : pass.vertices) pixels_.push_back(toPixels(vertex.position));
-    findHidden(pass, {0, 0, static_cast<float>(target.w), static_cast<float>(target.h)});
+    const Rect ink = findHidden(pass, {0, 0, static_cast<float>(target.w), static_cast<float>(target.h)});
     for (const Batch& batch : pass.batches) {
         const SDL_Rect clip = rounded(toPixels.bounds(batch.brush.clip.value_or(Rect{})));
         // To SDL an empty rectangle means no clipping at all.
@@ -115,11 +123,13 @@ void Renderer::drawPass(const Pass& pass, const Transform& toPixels, const SDL_R
         drawBatch(pass, batch);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return ink;
 }
 
-void Renderer::findHidden(const Pass& pass, const Rect& target) {
+Rect Renderer::findHidden(const Pass& pass, const Rect& target) {
     hidden_.assign(pass.indices.size() / triangle, false);
     std::vector<Rect> occluders;
+    Rect ink;
     for (std::size_t number = pass.batches.size(); number-- > 0;) {
         const Batch& batch = pass.batches[number];
         const auto first = static_cast<std::size_t>(batch.firstIndex);
@@ -131,9 +141,11 @@ void Renderer::findHidden(const Pass& pass, const Rect& target) {
             const std::span<const int> corners = std::span(pass.indices).subspan(at, triangle);
             const std::array points = {pixels_[corners[0]], pixels_[corners[1]], pixels_[corners[2]]};
             const Rect shown = boundsOf(points).intersection(target);
-            hidden_[at / triangle] = shown.empty() || std::ranges::any_of(occluders, [&](const Rect& occluder) {
-                                         return within(shown, occluder);
-                                     });
+            const auto occluded = [&] {
+                return std::ranges::any_of(occluders, [&](const Rect& occluder) { return within(shown, occluder); });
+            };
+            hidden_[at / triangle] = shown.empty() || occluded() || samplesNothing(pass, batch.brush, corners, target);
+            if (!hidden_[at / triangle]) ink = united(ink, shown);
             if (hidden_[at / triangle] || at + quadrilateral > end || occluders.size() == mostOccluders) continue;
             if (!occludes) occludes = mayOcclude(batch.brush);
             if (!*occludes) continue;
@@ -147,6 +159,24 @@ void Renderer::findHidden(const Pass& pass, const Rect& target) {
             }
         }
     }
+    return ink;
+}
+
+bool Renderer::samplesNothing(const Pass& pass, const Brush& brush, std::span<const int> corners,
+                              const Rect& target) const {
+    if (!brush.surface) return false;
+    // Filtering reads a pixel beside the one sampled.
+    constexpr float fringe = 1;
+    const Rect& ink = surfaceInk_[*brush.surface];
+    std::array<Vec2, triangle> sampled;
+    for (std::size_t i = 0; i < sampled.size(); ++i) {
+        const Vec2 uv = pass.vertices[corners[i]].uv;
+        sampled[i] = {uv.x * target.width, uv.y * target.height};
+    }
+    const Rect read = boundsOf(sampled);
+    return Rect{read.x - fringe, read.y - fringe, read.width + 2 * fringe, read.height + 2 * fringe}
+        .intersection(ink)
+        .empty();
 }
 
 bool Renderer::mayOcclude(const Brush& brush) {

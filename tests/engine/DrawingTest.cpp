@@ -1,4 +1,5 @@
 #include "engine/GridNode.h"
+#include "engine/Painter.h"
 #include "engine/ScrollView.h"
 #include "support/Printers.h"
 #include "support/TestHost.h"
@@ -76,7 +77,7 @@ TEST_F(Drawing, AScrollViewClips) {
     EXPECT_THAT(picture.at(30, 579), IsColor(0, 255, 0));
 }
 
-TEST_F(Drawing, WhatLiesUnderAWholeScreenPictureShowsWhereverThatPictureLetsItThrough) {
+TEST_F(Drawing, WhatLiesUnderAPictureShowsWhereverThatPictureLetsItThrough) {
     const auto picture = [](std::string_view file, float degrees, Blend blend, float width = 800) {
         auto sprite = Sprite::fromFile(file);
         sprite->setPosition({width / 2, 300});
@@ -95,6 +96,19 @@ TEST_F(Drawing, WhatLiesUnderAWholeScreenPictureShowsWhereverThatPictureLetsItTh
         view->container().add(std::make_shared<ColorLayer>(blue));
         return view;
     };
+    // Cells of 100 x 100 units, each reading its own part of what the grid's children drew.
+    const auto distorted = [] {
+        auto grid = std::make_shared<GridNode>();
+        auto* sprite = grid->add(Sprite::fromFile("blue.png"));
+        sprite->setPosition({550, 300});
+        sprite->setScale(300.0f / 8, 200.0f / 8);
+        grid->setDistortion([](const Rect& area) {
+            Mesh mesh;
+            mesh.addWarped(area, 8, 6, [](Vec2 point) { return point; });
+            return mesh;
+        });
+        return grid;
+    };
     const struct {
         const char* name;
         std::shared_ptr<Node> cover;
@@ -108,6 +122,8 @@ TEST_F(Drawing, WhatLiesUnderAWholeScreenPictureShowsWhereverThatPictureLetsItTh
         {"transparent in part", picture("quarters.png", 0, Blend::Alpha), {700, 100}, red},
         {"half seen", halfSeen(), {400, 300}, {127, 0, 128}},
         {"clipped", clipped(), {600, 300}, red},
+        {"distorted", distorted(), {650, 300}, blue},
+        {"beside the distorted", distorted(), {350, 300}, red},
     };
     for (const auto& [name, cover, point, shown] : cases) {
         scene.removeAllChildren();
