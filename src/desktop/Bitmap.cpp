@@ -44,7 +44,7 @@ std::vector<engine::Rect> inkedRects(const std::vector<Span>& columns, int heigh
 
 void findInk(Bitmap& bitmap) {
     std::vector<Span> columns(bitmap.width);
-    const engine::Rgba* pixel = bitmap.pixels.data();
+    const engine::Rgba* pixel = bitmap.pixels().data();
     for (int y = 0; y < bitmap.height; ++y) {
         for (Span& column : columns) {
             const int alpha = (pixel++)->a;
@@ -55,7 +55,7 @@ void findInk(Bitmap& bitmap) {
     bitmap.inked = inkedRects(columns, bitmap.height);
 }
 
-void premultiply(std::vector<engine::Rgba>& pixels) {
+void premultiply(std::span<engine::Rgba> pixels) {
     for (engine::Rgba& pixel : pixels) {
         const auto scaled = [&](int channel) {
             return static_cast<std::uint8_t>((channel * pixel.a + engine::opaque / 2) / engine::opaque);
@@ -70,17 +70,17 @@ std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
     // SDL_image would set its decoders up on first use, but not safely among threads.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
+    constexpr int pixelBytes = sizeof(engine::Rgba);
     SdlPtr<SDL_Surface> surface(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * pixelBytes)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return std::nullopt;
 
-    const auto* first = static_cast<const engine::Rgba*>(surface->pixels);
-    Bitmap bitmap{surface->w, surface->h, {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
+    Bitmap bitmap{surface->w, surface->h, std::move(surface)};
     findInk(bitmap);
-    if (!bitmap.opaque) premultiply(bitmap.pixels);
+    if (!bitmap.opaque) premultiply(bitmap.pixels());
     return bitmap;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "desktop/Sdl.h"
 #include "engine/Geometry.h"
 
 namespace desktop {
@@ -12,11 +14,16 @@ namespace desktop {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    /// Row by row from the top, premultiplied.
-    std::vector<engine::Rgba> pixels;
+    /// Holds the pixels where the decoder put them: a large picture is not worth another copy.
+    SdlPtr<SDL_Surface> surface;
     bool opaque = true;
     /// Disjoint rectangles that hold all that can be seen.
     std::vector<engine::Rect> inked;
+
+    /// Row by row from the top, premultiplied.
+    std::span<engine::Rgba> pixels() const {
+        return {static_cast<engine::Rgba*>(surface->pixels), static_cast<std::size_t>(width) * height};
+    }
 };
 
 /// From the bytes of a PNG or JPEG file. Safe on any thread.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <ranges>
 
 namespace desktop {
 namespace {
@@ -33,6 +35,50 @@ SDL_Rect rounded(const Rect& rect) {
     return {corner.x, corner.y, nearest(rect.maxX()) - corner.x, nearest(rect.maxY()) - corner.y};
 }
 
+constexpr std::size_t triangle = 3;
+/// The painter lays a quadrilateral as a fan of two triangles from its first corner.
+constexpr std::size_t quadrilateral = 2 * triangle;
+/// Smaller pictures hide too little to be worth looking for, as a share of the target.
+constexpr float leastOccluder = 1.0f / 64;
+constexpr std::size_t mostOccluders = 16;
+
+Rect boundsOf(std::span<const Vec2> points) {
+    Vec2 low = points.front();
+    Vec2 high = points.front();
+    for (const Vec2 point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// The whole pixels inside the rectangle that the quadrilateral from `first` on makes, if it is upright.
+std::optional<Rect> uprightPixels(const Pass& pass, std::span<const Vec2> pixels, std::size_t first) {
+    const std::span<const int> at = std::span(pass.indices).subspan(first, quadrilateral);
+    if (at[0] != at[3] || at[2] != at[4]) return std::nullopt;
+    const std::array corners = {pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[5]]};
+    const auto& [a, b, c, d] = corners;
+    const bool upright = (a.x == d.x && b.x == c.x && a.y == b.y && c.y == d.y) ||
+                         (a.x == b.x && c.x == d.x && b.y == c.y && d.y == a.y);
+    if (!upright) return std::nullopt;
+    const Rect bounds = boundsOf(corners);
+    const Vec2 low{std::ceil(bounds.x), std::ceil(bounds.y)};
+    const Vec2 high{std::floor(bounds.maxX()), std::floor(bounds.maxY())};
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    return Rect{low, {high.x - low.x, high.y - low.y}};
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const std::array corners = {a.origin(), Vec2{a.maxX(), a.maxY()}, b.origin(), Vec2{b.maxX(), b.maxY()}};
+    return boundsOf(corners);
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
+
 void clear(SDL_Renderer* renderer, Uint8 alpha) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, alpha);
     SDL_RenderClear(renderer);
@@ -53,29 +99,99 @@ void Renderer::draw(std::span<const DrawList> lists, const Rect& view) {
 void Renderer::drawList(const DrawList& list, const SDL_Rect& view) {
     if (list.passes.empty()) return;
     const Transform toPixels = designToPixels(list.area, view);
+    surfaceInk_.assign(list.passes.size(), {});
     for (std::size_t i = 0; i + 1 < list.passes.size(); ++i) {
         SDL_SetRenderTarget(renderer_, surface(i, view));
         clear(renderer_, SDL_ALPHA_TRANSPARENT);
-        drawPass(list.passes[i], toPixels);
+        surfaceInk_[i] = drawPass(list.passes[i], toPixels, view);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, &view);
-    drawPass(list.passes.back(), toPixels);
+    drawPass(list.passes.back(), toPixels, view);
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
-void Renderer::drawPass(const Pass& pass, const Transform& toPixels) {
+Rect Renderer::drawPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& target) {
+    pixels_.clear();
+    for (const Vertex& vertex : pass.vertices) pixels_.push_back(toPixels(vertex.position));
+    const Rect ink = findHidden(pass, {0, 0, static_cast<float>(target.w), static_cast<float>(target.h)});
     for (const Batch& batch : pass.batches) {
         const SDL_Rect clip = rounded(toPixels.bounds(batch.brush.clip.value_or(Rect{})));
         // To SDL an empty rectangle means no clipping at all.
         if (batch.brush.clip && SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer_, batch.brush.clip ? &clip : nullptr);
-        drawBatch(pass, batch, toPixels);
+        drawBatch(pass, batch);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return ink;
 }
 
-void Renderer::drawBatch(const Pass& pass, const Batch& batch, const Transform& toPixels) {
+Rect Renderer::findHidden(const Pass& pass, const Rect& target) {
+    hidden_.assign(pass.indices.size() / triangle, false);
+    std::vector<Rect> occluders;
+    Rect ink;
+    for (std::size_t number = pass.batches.size(); number-- > 0;) {
+        const Batch& batch = pass.batches[number];
+        const auto first = static_cast<std::size_t>(batch.firstIndex);
+        const auto end = first + static_cast<std::size_t>(batch.indexCount);
+        // Known once a part of the batch shows: a hidden picture need not be decoded.
+        std::optional<bool> occludes;
+        for (std::size_t at = end; at > first;) {
+            at -= triangle;
+            const std::span<const int> corners = std::span(pass.indices).subspan(at, triangle);
+            const std::array points = {pixels_[corners[0]], pixels_[corners[1]], pixels_[corners[2]]};
+            const Rect shown = boundsOf(points).intersection(target);
+            const auto occluded = [&] {
+                return std::ranges::any_of(occluders, [&](const Rect& occluder) { return within(shown, occluder); });
+            };
+            hidden_[at / triangle] = shown.empty() || occluded() || samplesNothing(pass, batch.brush, corners, target);
+            if (!hidden_[at / triangle]) ink = united(ink, shown);
+            if (hidden_[at / triangle] || at + quadrilateral > end || occluders.size() == mostOccluders) continue;
+            if (!occludes) occludes = mayOcclude(batch.brush);
+            if (!*occludes) continue;
+            const auto opaqueCorner = [&](int index) { return pass.vertices[index].color.a == opaque; };
+            if (!std::ranges::all_of(std::span(pass.indices).subspan(at, quadrilateral), opaqueCorner)) continue;
+            if (const auto rect = uprightPixels(pass, pixels_, at)) {
+                const Rect inside = rect->intersection(target);
+                if (inside.width * inside.height >= leastOccluder * target.width * target.height) {
+                    occluders.push_back(inside);
+                }
+            }
+        }
+    }
+    return ink;
+}
+
+bool Renderer::samplesNothing(const Pass& pass, const Brush& brush, std::span<const int> corners,
+                              const Rect& target) const {
+    if (!brush.surface) return false;
+    // Filtering reads a pixel beside the one sampled.
+    constexpr float fringe = 1;
+    const Rect& ink = surfaceInk_[*brush.surface];
+    std::array<Vec2, triangle> sampled;
+    for (std::size_t i = 0; i < sampled.size(); ++i) {
+        const Vec2 uv = pass.vertices[corners[i]].uv;
+        sampled[i] = {uv.x * target.width, uv.y * target.height};
+    }
+    const Rect read = boundsOf(sampled);
+    return Rect{read.x - fringe, read.y - fringe, read.width + 2 * fringe, read.height + 2 * fringe}
+        .intersection(ink)
+        .empty();
+}
+
+bool Renderer::mayOcclude(const Brush& brush) {
+    if (brush.blend != Blend::Alpha || brush.surface || brush.clip) return false;
+    if (!brush.texture) return true;
+    const TextureCache::Entry& entry = textures_.use(*brush.texture);
+    return entry.pixels && entry.opaque;
+}
+
+void Renderer::drawBatch(const Pass& pass, const Batch& batch) {
+    const auto first = static_cast<std::size_t>(batch.firstIndex);
+    const auto end = first + static_cast<std::size_t>(batch.indexCount);
+    const auto shown = [this](std::size_t at) { return !hidden_[at / triangle]; };
+    if (std::ranges::none_of(std::views::iota(first, end), shown)) return;
+
     const Brush& brush = batch.brush;
     SDL_Texture* picture = brush.surface ? surfaces_[*brush.surface].get() : nullptr;
     bool solid = !brush.surface && brush.blend == Blend::Alpha;
@@ -87,9 +203,11 @@ void Renderer::drawBatch(const Pass& pass, const Batch& batch, const Transform& 
     }
 
     vertices_.clear();
-    for (const int index : std::span(pass.indices).subspan(batch.firstIndex, batch.indexCount)) {
+    for (std::size_t at = first; at < end; ++at) {
+        if (!shown(at)) continue;
+        const int index = pass.indices[at];
         const auto& [position, color, uv] = pass.vertices[index];
-        const Vec2 pixel = toPixels(position);
+        const Vec2 pixel = pixels_[index];
         // SDL refuses the whole batch for one coordinate outside the picture.
         vertices_.push_back({{pixel.x, pixel.y},
                              {color.r, color.g, color.b, color.a},

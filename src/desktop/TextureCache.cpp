@@ -1,19 +1,29 @@
 #include "desktop/TextureCache.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
+
+#include "engine/Runtime.h"
 
 namespace desktop {
 namespace {
 
 constexpr std::size_t decodersAtOnce = 4;
+constexpr int ownMappingFrom = 128 << 10;
+/// How long a picture decoded ahead of need is kept for its first drawing, before the others that are not drawn.
+constexpr std::uint64_t awaitedFrames = 10 * engine::framesPerSecond;
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell, std::size_t budget)
-    : renderer_(renderer), files_(files), shell_(shell), budget_(budget) {}
+    : renderer_(renderer), files_(files), shell_(shell), budget_(budget) {
+    // A decoded picture takes megabytes for a moment. Left to itself, the allocator would soon stop giving such
+    // blocks mappings of their own and cut them from the heap, where the holes they leave keep hundreds of megabytes.
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+}
 
 void TextureCache::setMagnified(bool magnified) {
     if (std::exchange(magnified_, magnified) == magnified) return;
@@ -22,6 +32,8 @@ void TextureCache::setMagnified(bool magnified) {
 }
 
 void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
+    ++frame_;
+    ++prefetches_;
     for (auto job = decoding_.begin(); job != decoding_.end();) {
         const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (finished) admit(*job->first, job->second.get());
@@ -37,6 +49,8 @@ void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
         engine::Texture* next = queue_.front();
         if (!underWay(next)) decoding_.emplace(next, decode(*next, std::launch::async));
     }
+    // The window is not redrawn while its picture stands still, and meanwhile the budget must hold as well.
+    trim(lastDrawn_);
 }
 
 const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
@@ -46,6 +60,7 @@ const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
     }
     Entry& entry = entries_.at(&texture);
     entry.lastUse = frame_;
+    entry.drawn = true;
     if (entry.pixels && entry.filter != texture.filter) {
         entry.filter = texture.filter;
         const bool linear = texture.filter == engine::Filter::Linear;
@@ -55,7 +70,8 @@ const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
 }
 
 void TextureCache::endFrame() {
-    trim(frame_++);
+    trim(frame_);
+    lastDrawn_ = frame_++;
 }
 
 std::string TextureCache::fileOf(const engine::Texture& texture) const {
@@ -81,11 +97,12 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
         return;
     }
     constexpr int pixelBytes = sizeof(engine::Rgba);
-    SDL_UpdateTexture(entry.pixels.get(), nullptr, bitmap->pixels.data(), bitmap->width * pixelBytes);
+    SDL_UpdateTexture(entry.pixels.get(), nullptr, bitmap->pixels().data(), bitmap->width * pixelBytes);
     SDL_SetTextureScaleMode(entry.pixels.get(), SDL_ScaleModeNearest);
     entry.opaque = bitmap->opaque;
-    entry.bytes = bitmap->pixels.size() * pixelBytes;
+    entry.bytes = bitmap->pixels().size() * pixelBytes;
     entry.lastUse = frame_ - 1;
+    entry.admitted = prefetches_;
     bytesHeld_ += entry.bytes;
     if (texture.size == engine::Size(bitmap->width, bitmap->height)) texture.inked = bitmap->inked;
 }
@@ -93,10 +110,15 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
 void TextureCache::trim(std::uint64_t keptSince) {
     const std::size_t budget = magnified_ ? 2 * budget_ : budget_;
     while (bytesHeld_ > budget) {
-        // Entries without pixels stay, so that their warning comes once.
-        const auto oldest = std::ranges::min_element(entries_, {}, [keptSince](const auto& pair) {
-            return pair.second.pixels ? pair.second.lastUse : keptSince;
-        });
+        // Entries without pixels stay, so that their warning comes once. A picture that was decoded ahead of need
+        // goes after those that were drawn, or a screen that asks early for what it shows late would wait for it.
+        const auto order = [this, keptSince](const auto& pair) {
+            const Entry& entry = pair.second;
+            if (!entry.pixels) return std::pair{2, keptSince};
+            const bool awaited = !entry.drawn && prefetches_ - entry.admitted < awaitedFrames;
+            return std::pair{awaited ? 1 : 0, entry.lastUse};
+        };
+        const auto oldest = std::ranges::min_element(entries_, {}, order);
         if (!oldest->second.pixels || oldest->second.lastUse >= keptSince) return;
         bytesHeld_ -= oldest->second.bytes;
         entries_.erase(oldest);

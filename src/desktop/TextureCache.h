@@ -23,9 +23,12 @@ public:
         engine::Filter filter = engine::Filter::Nearest;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
+        /// Counted in frames that prefetch.
+        std::uint64_t admitted = 0;
+        bool drawn = false;
     };
 
-    static constexpr std::size_t usualBudget = 64 << 20;
+    static constexpr std::size_t usualBudget = 80 << 20;
 
     TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell,
                  std::size_t budget = usualBudget);
@@ -53,7 +56,10 @@ private:
     engine::Shell& shell_;
     std::size_t budget_;
     std::size_t bytesHeld_ = 0;
+    /// Counts the frames that are drawn and those that only prefetch.
     std::uint64_t frame_ = 1;
+    std::uint64_t lastDrawn_ = 0;
+    std::uint64_t prefetches_ = 0;
     bool magnified_ = false;
     std::unordered_map<engine::Texture*, Entry> entries_;
     std::deque<engine::Texture*> queue_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/BitmapFont.h"
 #include "engine/Painter.h"
@@ -46,7 +47,14 @@ Color Label::letterColor(int index) const {
 
 void Label::readLetters() {
     letters_.clear();
-    for (const char32_t character : decodeUtf8(text_)) letters_.push_back({character, font_->glyph(character)});
+    const Texture* lastPage = nullptr;
+    for (const char32_t character : decodeUtf8(text_)) {
+        const Glyph* glyph = font_->glyph(character);
+        letters_.push_back({character, glyph});
+        // The font leaves its pages to be decoded when drawn, but those that a text uses are worth having early.
+        const Texture* page = glyph ? glyph->frame.texture : nullptr;
+        if (page && std::exchange(lastPage, page) != page) preload(page->path);
+    }
     layOut();
 }
 

@@ -23,7 +23,7 @@ int strongestAlpha(const desktop::Bitmap& sheet, int left, int top, int width, i
     int strongest = 0;
     for (int y = top; y < top + height; ++y) {
         for (int x = left; x < left + width; ++x)
-            strongest = std::max<int>(strongest, sheet.pixels[y * sheet.width + x].a);
+            strongest = std::max<int>(strongest, sheet.pixels()[y * sheet.width + x].a);
     }
     return strongest;
 }

@@ -119,12 +119,35 @@ TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
     EXPECT_EQ(shell.warnings.size(), 1U);
 }
 
+TEST(TextureCache, APictureDecodedAheadOfNeedOutlastsOnesThatWereDrawnBefore) {
+    const std::string square = Picture(10, 10).png();
+    constexpr std::size_t each = 400;
+    const TestFiles files({{"drawn.png", square}, {"awaited.png", square}, {"now.png", square}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell, 2 * each);
+    Texture drawn{"drawn.png"}, awaited{"awaited.png"}, now{"now.png"};
+
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({&awaited});
+        return cache.bytesHeld() == each;
+    }));
+    for (Texture* shown : {&drawn, &now}) {
+        cache.prefetch({});
+        cache.use(*shown);
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.bytesHeld(), 2 * each);
+    cache.use(awaited);
+    EXPECT_EQ(cache.bytesHeld(), 2 * each) << "the awaited picture was decoded twice";
+}
+
 TEST(Bitmap, TransparentBordersAndWideGapsAreNotInked) {
     Picture frame(400, 50, {.a = 0});
     frame.at(0, 10) = frame.at(20, 30) = frame.at(390, 49) = {200, 100, 0, 51};
     const Bitmap bitmap = *decodeBitmap(frame.png());
     EXPECT_THAT(bitmap.inked, ElementsAre(Rect(0, 9, 22, 23), Rect(389, 48, 3, 2)));
-    EXPECT_EQ(bitmap.pixels[10 * 400], (Rgba{40, 20, 0, 51}));
+    EXPECT_EQ(bitmap.pixels()[10 * 400], (Rgba{40, 20, 0, 51}));
 }
 
 /// A WAV file of a minute of silence. The library may miss a pause that comes just as a loop starts again.

@@ -18,6 +18,7 @@ public:
     /// What it has written so far.
     std::string output() const { return folder_.read("output"); }
     std::string errors() const { return folder_.read("errors"); }
+    pid_t id() const { return id_; }
     bool running();
     /// Waits for the end. -1 when it was killed by a signal, or does not end.
     int exitCode();

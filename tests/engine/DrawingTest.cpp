@@ -1,4 +1,5 @@
 #include "engine/GridNode.h"
+#include "engine/Painter.h"
 #include "engine/ScrollView.h"
 #include "support/Printers.h"
 #include "support/TestHost.h"
@@ -32,7 +33,7 @@ protected:
 
     Rgba colorAt(int x, int y) { return host.render().at(x, 599 - y); }
 
-    TestHost host{{.files = {{"quarters.png", quarters().png()}}}};
+    TestHost host{{.files = {{"quarters.png", quarters().png()}, {"blue.png", Picture(8, 8, blue).png()}}}};
     Scene& scene = host.scene();
 };
 
@@ -74,6 +75,63 @@ TEST_F(Drawing, AScrollViewClips) {
     const Picture picture = host.render();
     EXPECT_EQ(std::ranges::count_if(picture.pixels, [](Rgba pixel) { return pixel.g > 0; }), 100 * 50);
     EXPECT_THAT(picture.at(30, 579), IsColor(0, 255, 0));
+}
+
+TEST_F(Drawing, WhatLiesUnderAPictureShowsWhereverThatPictureLetsItThrough) {
+    const auto picture = [](std::string_view file, float degrees, Blend blend, float width = 800) {
+        auto sprite = Sprite::fromFile(file);
+        sprite->setPosition({width / 2, 300});
+        sprite->setScale(width / 8, 75);
+        sprite->setRotation(degrees);
+        sprite->setBlend(blend);
+        return sprite;
+    };
+    const auto halfSeen = [] {
+        auto layer = std::make_shared<ColorLayer>(blue);
+        layer->setOpacity(128);
+        return layer;
+    };
+    const auto clipped = [] {
+        auto view = std::make_shared<ScrollView>(Size{400, 600}, Size{800, 600}, ScrollView::Direction::Both);
+        view->container().add(std::make_shared<ColorLayer>(blue));
+        return view;
+    };
+    // Cells of 100 x 100 units, each reading its own part of what the grid's children drew.
+    const auto distorted = [] {
+        auto grid = std::make_shared<GridNode>();
+        auto* sprite = grid->add(Sprite::fromFile("blue.png"));
+        sprite->setPosition({550, 300});
+        sprite->setScale(300.0f / 8, 200.0f / 8);
+        grid->setDistortion([](const Rect& area) {
+            Mesh mesh;
+            mesh.addWarped(area, 8, 6, [](Vec2 point) { return point; });
+            return mesh;
+        });
+        return grid;
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<Node> cover;
+        Vec2 point;
+        Rgba shown;
+    } cases[] = {
+        {"opaque", picture("blue.png", 0, Blend::Alpha), {400, 300}, blue},
+        {"tilted", picture("blue.png", 10, Blend::Alpha), {2, 2}, red},
+        {"narrower", picture("blue.png", 0, Blend::Alpha, 399.5f), {399, 300}, red},
+        {"screening", picture("blue.png", 0, Blend::Screen), {400, 300}, {255, 0, 255}},
+        {"transparent in part", picture("quarters.png", 0, Blend::Alpha), {700, 100}, red},
+        {"half seen", halfSeen(), {400, 300}, {127, 0, 128}},
+        {"clipped", clipped(), {600, 300}, red},
+        {"distorted", distorted(), {650, 300}, blue},
+        {"beside the distorted", distorted(), {350, 300}, red},
+    };
+    for (const auto& [name, cover, point, shown] : cases) {
+        scene.removeAllChildren();
+        scene.add(std::make_shared<ColorLayer>(red));
+        scene.add(cover);
+        EXPECT_THAT(colorAt(static_cast<int>(point.x), static_cast<int>(point.y)), IsColor(shown.r, shown.g, shown.b))
+            << name;
+    }
 }
 
 TEST_F(Drawing, ALetterKeepsItsOwnColourAndSharesTheLabelsOpacity) {

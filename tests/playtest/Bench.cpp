@@ -1,28 +1,46 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <thread>
 
+#include "desktop/Process.h"
+#include "desktop/Renderer.h"
+#include "desktop/Window.h"
 #include "playtest/Commands.h"
 #include "playtest/Gamer.h"
 #include "state/BattleInfo.h"
+#include "state/GameEnv.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+using Seconds = std::chrono::duration<double>;
+
+constexpr engine::Size windowSize{1280, 720};
 
 template <class Work>
 double millisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     work();
-    return Milliseconds(std::chrono::steady_clock::now() - start).count();
+    return Milliseconds(Clock::now() - start).count();
 }
 
 double percentile99(std::vector<double> times) {
     std::ranges::sort(times);
     return times.empty() ? 0 : times[times.size() * 99 / 100];
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 double peakMegabytes() {
@@ -32,8 +50,119 @@ double peakMegabytes() {
 }
 
 void report(std::string_view what, double value, std::string_view unit) {
-    fmt::print("{:<64}{:>9.2f} {}\n", what, value, unit);
+    fmt::print("{:<72}{:>9.2f} {}\n", what, value, unit);
+    std::fflush(stdout);
 }
+
+// The real program, under an X server of the bench's own
+
+/// A line such as "VmHWM:  123456 kB" of /proc/ID/status, in megabytes.
+double statusMegabytes(pid_t process, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+/// The processor time that a process has had, in seconds.
+double processorSeconds(pid_t process) {
+    std::ifstream file(fmt::format("/proc/{}/stat", process));
+    const std::string stat((std::istreambuf_iterator<char>(file)), {});
+    // The fields after the name, which may hold spaces, start with the state; user and system time are 12th and 13th.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// An X server whose screen lies in a file, as large as the game's usual window.
+class XServer {
+public:
+    XServer() {
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (!server_.output().ends_with('\n')) {
+            if (Clock::now() > deadline || !server_.running()) throw std::runtime_error("Xvfb does not start");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    std::string display() const { return "DISPLAY=:" + std::to_string(std::stoi(server_.output())); }
+
+    /// True once any pixel is other than black.
+    bool showsSomething() const {
+        std::ifstream dump(folder_ / "Xvfb_screen0", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(dump)), {});
+        constexpr std::size_t pixelBytes = 4;
+        const auto pixels = static_cast<std::size_t>(windowSize.width * windowSize.height) * pixelBytes;
+        if (bytes.size() < pixels) return false;
+        return std::any_of(bytes.end() - static_cast<std::ptrdiff_t>(pixels), bytes.end(),
+                           [](char byte) { return byte != 0; });
+    }
+
+private:
+    TempFolder folder_;
+    // Black where no window is, so that a program's first picture shows once the last program has gone.
+    Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-br", "-screen", "0",
+                     fmt::format("{}x{}x24", windowSize.width, windowSize.height), "-fbdir", folder_.path()}};
+};
+
+struct Launch {
+    double secondsToPicture = 0;
+    double titleCores = 0;
+    double peakMegabytes = 0;
+};
+
+/// Starts `command` on the server and watches it. After its first picture it waits `settle`, then counts the
+/// processor time it takes over `watch`.
+Launch launch(const XServer& screen, std::vector<std::string> command, Seconds settle, Seconds watch) {
+    const TempFolder home;
+    // The server clears the last program's window a moment after it has gone.
+    for (int tries = 0; screen.showsSomething() && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto start = Clock::now();
+    Process program(std::move(command), {screen.display(), "HOME=" + home.path(), "SDL_AUDIODRIVER=dummy"});
+    while (!screen.showsSomething()) {
+        if (!program.running()) throw std::runtime_error("the program ended before it showed anything");
+        if (Clock::now() - start > std::chrono::seconds(30)) throw std::runtime_error("the program shows nothing");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Launch result{.secondsToPicture = Seconds(Clock::now() - start).count()};
+    std::this_thread::sleep_for(settle);
+    const double before = processorSeconds(program.id());
+    std::this_thread::sleep_for(watch);
+    result.titleCores = (processorSeconds(program.id()) - before) / watch.count();
+    result.peakMegabytes = statusMegabytes(program.id(), "VmHWM:");
+    return result;
+}
+
+void measureLaunch() {
+    using std::chrono::seconds;
+    constexpr int launches = 5;
+    const XServer screen;
+    const std::vector<std::string> game{PELLUCOR_PROGRAM};
+    const std::vector<std::string> bare{"/proc/self/exe", "bare-window"};
+    std::vector<double> gameTimes;
+    std::vector<double> bareTimes;
+    for (int i = 0; i < launches; ++i) {
+        gameTimes.push_back(launch(screen, game, {}, {}).secondsToPicture);
+        bareTimes.push_back(launch(screen, bare, {}, {}).secondsToPicture);
+    }
+    report("launch to first picture under Xvfb, median of 5", median(gameTimes), "s");
+    report("launch to first picture under Xvfb, a bare SDL window, median of 5", median(bareTimes), "s");
+
+    // The splash hands over to the title after two seconds, and the title's entry ends within two more.
+    const Launch atTitle = launch(screen, game, seconds(6), seconds(10));
+    report("processor use on the title, with software OpenGL", atTitle.titleCores, "cores");
+    report("peak memory of the program at the title", atTitle.peakMegabytes, "MB");
+    report("peak memory of a bare SDL window", launch(screen, bare, seconds(1), {}).peakMegabytes, "MB");
+}
+
+// The game played by the robot
 
 void measureLogic() {
     std::map<BattleSubMode, std::vector<double>> times;
@@ -48,35 +177,106 @@ void measureLogic() {
            "times real time");
 }
 
-void measureTitle() {
-    TestGame game;
-    if (game.waitForScene(SceneId::Title)) game.render();
-    report("peak memory up to the title", peakMegabytes(), "MB");
-}
+/// The desktop's renderer on a hidden window, fed each frame as the main loop feeds it. It reads the resources by
+/// itself, since the game whose frames it draws may be closed while it still decodes.
+class Screen {
+public:
+    Screen()
+        : window_(windowSize, desktop::Window::Mode::Offscreen),
+          renderer_(window_.renderer(), files_, shell_),
+          finish_(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) {}
 
-/// Renders one stretch of frames in every twenty. A frame here includes reading its pixels back, which play does not.
+    void prefetch(const std::vector<engine::Texture*>& wanted) { renderer_.textures().prefetch(wanted); }
+
+    /// Draws and waits until the picture is finished, as presenting it would.
+    void draw(const engine::DrawList& list) {
+        renderer_.draw({&list, 1}, {{}, windowSize});
+        SDL_RenderFlush(window_.renderer());
+        if (finish_) finish_();
+    }
+
+    /// What a test or a screenshot does after drawing, and play does not.
+    void readBack() {
+        pixels_.resize(static_cast<std::size_t>(windowSize.width * windowSize.height));
+        SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(),
+                             static_cast<int>(windowSize.width) * 4);
+    }
+
+private:
+    TestFiles files_;
+    TestShell shell_;
+    desktop::Window window_;
+    desktop::Renderer renderer_;
+    void (*finish_)();
+    std::vector<engine::Rgba> pixels_;
+};
+
+struct Watched {
+    const engine::Runtime* runtime = nullptr;
+    int lastFrame = 0;
+    const engine::Scene* scene = nullptr;
+    int sceneSince = 0;
+};
+
+/// Renders one stretch of frames in every twenty, and hands the wanted pictures over in every frame.
 void measureRendering() {
     constexpr int stretch = 30;
     constexpr double frameBudget = 1000.0 / engine::framesPerSecond;
-    std::vector<double> times;
+    std::vector<double> frames;
+    std::vector<double> readings;
+    long late = 0;
+    std::optional<Screen> screen;
+    Watched watched;
+    std::vector<double> residentAtQuarters;
     Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, Milliseconds logic) {
+        // A new game is a new runtime, whose pictures the old renderer must not keep.
+        if (&game.runtime() != watched.runtime || game.frame() <= watched.lastFrame) {
+            screen.reset();
+            screen.emplace();
+        }
+        watched.runtime = &game.runtime();
+        watched.lastFrame = game.frame();
+        const double prefetching = millisecondsOf([&] { screen->prefetch(game.wantedTextures()); });
+        if (game.runtime().scene() != watched.scene) {
+            watched.scene = game.runtime().scene();
+            watched.sceneSince = game.frame();
+        }
         if (game.frame() / stretch % 20 != 0) return;
-        const double time = logic.count() + millisecondsOf([&] { game.render(); });
-        // The first frame of a stretch decodes all that play would have decoded along the way.
-        if (game.frame() % stretch != 0) times.push_back(time);
+        const double time =
+            logic.count() + prefetching + millisecondsOf([&] { screen->draw(game.runtime().drawList()); });
+        readings.push_back(millisecondsOf([&] { screen->readBack(); }));
+        // A stretch's first frame draws what was let go while nothing was drawn. A screen appears in one frame and
+        // builds itself in the next.
+        if (game.frame() % stretch == 0 || game.frame() - watched.sceneSince <= 1) return;
+        frames.push_back(time);
+        if (time > frameBudget) ++late;
     });
     player.playThrough();
-    report("whole frame with software OpenGL at 1280 x 720, 99th percentile", percentile99(times), "ms");
-    const auto late = std::ranges::count_if(times, [](double time) { return time > frameBudget; });
-    report("frames over 33 ms", static_cast<double>(late), fmt::format("of {}", times.size()));
+    report("whole frame with software OpenGL at 1280 x 720, 99th percentile", percentile99(frames), "ms");
+    report("reading its pixels back, which play does not, 99th percentile", percentile99(readings), "ms");
+    report("frames over 33 ms, other than a screen's first", static_cast<double>(late),
+           fmt::format("of {}", frames.size()));
     report("peak memory over a rendered play-through", peakMegabytes(), "MB");
 }
 
 }  // namespace
 
 std::string runBenchmark() {
-    measureTitle();
+    measureLaunch();
     measureRendering();
     measureLogic();
     return "bench: done";
+}
+
+int showBareWindow() {
+    const desktop::Window window(windowSize, desktop::Window::Mode::Windowed);
+    for (;;) {
+        SDL_SetRenderDrawColor(window.renderer(), 40, 80, 120, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(window.renderer());
+        SDL_RenderPresent(window.renderer());
+        SDL_Delay(1000 / engine::framesPerSecond);
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            if (event.type == SDL_QUIT) return 0;
+        }
+    }
 }

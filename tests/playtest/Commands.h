@@ -24,6 +24,8 @@ std::string playMonkey(std::uint32_t seed, long frames);
 std::string checkContent();
 std::string drawGallery(const std::string& folder);
 std::string runBenchmark();
+/// A window that shows one colour until it is closed, for the benchmark to compare the game with.
+int showBareWindow();
 
 /// Saves a picture of the game as it stands, and throws a Failure with the frame and the screen added to `what`.
 [[noreturn]] void fail(TestGame& game, const std::string& what);

@@ -44,10 +44,12 @@ int main(int argc, char** argv) try {
     auto* gallery = options.add_subcommand("gallery", "Draw every screen and page");
     gallery->add_option("DIR", folder)->required();
     options.add_subcommand("bench", "Measure speed and memory");
+    auto* bareWindow = options.add_subcommand("bare-window")->group("");
     CLI11_PARSE(options, argc, argv);
     failurePicture = std::filesystem::temp_directory_path() /
                      fmt::format("pellucor-playtest-{}-failure.png", options.get_subcommands().front()->get_name());
 
+    if (*bareWindow) return showBareWindow();
     try {
         fmt::print("{}\n", *campaign  ? playCampaign(seed, playThroughs, assisted)
                            : *monkey  ? playMonkey(seed, frames)

@@ -68,7 +68,7 @@ void TestHost::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         runtime_->step();
-        runtime_->takeWantedTextures();
+        wantedTextures_ = runtime_->takeWantedTextures();
         excursion_.takeIfRequested(*runtime_);
         ++frame_;
         if (afterFrame) afterFrame(*this, std::chrono::steady_clock::now() - start);

@@ -51,6 +51,8 @@ public:
     /// Steps until a label that contains `part` is shown and no transition runs.
     [[nodiscard]] bool waitForText(std::string_view part, float seconds = 30);
     int frame() const { return frame_; }
+    /// The pictures that the last frame asked for, which the desktop's main loop hands to its renderer.
+    const std::vector<engine::Texture*>& wantedTextures() const { return wantedTextures_; }
     /// When set, called after every frame with the time that the frame took.
     FrameWatcher afterFrame;
 
@@ -116,4 +118,5 @@ private:
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<Camera> camera_;
     int frame_ = 0;
+    std::vector<engine::Texture*> wantedTextures_;
 };

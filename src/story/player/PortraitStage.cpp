@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Action.h"
+#include "engine/Texture.h"
 #include "story/player/StoryTags.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Sprites.h"
@@ -90,6 +91,13 @@ void PortraitStage::show(const StoryData& script, int line, bool skipping) {
         shown_[slot] = portrait;
         move(*sprite, motions[slot], slot, count);
         decorate(*sprite, portrait);
+    }
+    // A figure is a large picture, which the next lines' figures have time to be decoded in while this one is read.
+    constexpr int linesAhead = 3;
+    for (int next = line + 1; next <= line + linesAhead && next < script.lineCount(); ++next) {
+        for (const Portrait& portrait : portraitsOf(script, next)) {
+            if (portrait.drawable()) preload(portrait.picture());
+        }
     }
 }
 
