@@ -79,18 +79,29 @@ bool Yoriko::coatedArrow(int effect, int label) {
 
 bool Yoriko::shootBottles(Poses bottles, float stepSpeed) {
     constexpr float shootingHeight = 334;
+    constexpr float spin = 1200;
+    const int count = static_cast<int>(bottles.size());
     if (in(BackingOff) && backOff(0, stepSpeed)) {
-        for (int index = 0; const int bottle : bottles) keep(showEffect(bottle, battlePos, 0.1f, Kept), index++);
-        if (bottles.size() == 1) playSound(sound::toss);
+        for (int index = 0; const int bottle : bottles) {
+            // The bottles share one angle, which moves on a step for each bottle moved: the second turns a step
+            // ahead of the first.
+            const float lead = static_cast<float>(count - 1 - index) * spin * dt();
+            keep(showEffect(bottle, battlePos, 0.1f, Kept), index++).setRotation(-lead);
+        }
         fallSpeed = gravity;
         nextPhase();
+        if (count == 1) {
+            // A single bottle is thrown in a frame of its own.
+            setAnimetion(12);
+            playSound(sound::toss);
+            return false;
+        }
     }
     if (!in(Lobbing) && !in(Shooting)) return false;
 
     fallSpeed -= gravity * dt();
-    for (int index = 0; index < std::ssize(bottles); ++index) {
-        tumble(*props[index], fallSpeed, static_cast<float>(170 + 24 * index),
-               1200 * static_cast<float>(bottles.size()));
+    for (int index = 0; index < count; ++index) {
+        tumble(*props[index], fallSpeed, static_cast<float>(170 + 24 * index), spin * static_cast<float>(count));
         props[index]->setVisible(props[index]->position().y >= groundY);
     }
     if (in(Lobbing)) {
@@ -98,7 +109,8 @@ bool Yoriko::shootBottles(Poses bottles, float stepSpeed) {
         if (fallSpeed < 0 && props[0]->position().y < shootingHeight) nextPhase();
         return false;
     }
-    if (!loose(0.2f)) return false;
+    // The string is let go a tick before the arrow breaks them.
+    if (!loose(0.1f) || stepClock < 0.2f) return false;
     dropProps();
     playSound(sound::glass);
     nextPhase();
