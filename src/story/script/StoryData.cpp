@@ -50,8 +50,8 @@ Script StoryData::buildInCode(int storyId, const ChoiceAnswers* choiceAnswers) {
     if (storyId >= StoryId::FirstQuiz && storyId <= StoryId::LastQuiz) return getQuizStory(storyId, answers);
     if (!choiceAnswers) return {};
 
-    // A record loaded from a save made in another session would take its answer from a menu that it never showed:
-    // another action's narration, find or story. It is asked again.
+    // A record loaded from a save made in another run of the game would take its answer from a menu that it never
+    // showed: another action's narration, find or story. It is asked again.
     const int answer = areaMenu_.drewFor(storyId, playedUntil_) ? answers.front() : noChoice;
     Script arrival = areaMenu_.arrivalScript(storyId, answer);
     awaitingMapChoice_ = !arrival.empty() && answer == noChoice;
