@@ -109,7 +109,7 @@ std::vector<EndingCard> endingCards() {
          {{&yuki, "joy", {90, 300}, 0.44, true}, {&kokone, "joy", {715, 325}, 0.44},
           {&kakeru, "joy", {235, 318}, 0.46, true}, {&yoriko, "joy", {590, 335}, 0.45},
           {&sota, "joy", {470, 322}, 0.48}, {&ren, "joy", {140, 440}, 0.5, true},
-          {&kanae, "joy", {665, 450}, 0.5}, {&yona, "joy", {510, 440}, 0.52},
+          {&kanae, "joy", {665, 450}, 0.5}, {&yona, "joy", {520, 460}, 0.52},
           {&aoi, "joy", {345, 420}, 0.55, true}}},
     };
     // clang-format on
