@@ -26,24 +26,35 @@ constexpr Point cutInFace{285, 88};
 constexpr double cutInScale = 0.58;
 constexpr double cutInLean = 0.15;
 
-Canvas cutIn(const Path& folder, const Person& hero) {
+struct CutIn {
+    const Person* hero;
+    /// How much lower than the others the hero sits, weapon and all, so that a taller head stays in the banner.
+    double drop = 0;
+};
+
+/// Kokone sits lower, since her ears stand above her hair.
+constexpr CutIn cutIns[]{{&sota}, {&kakeru}, {&yona}, {&kanae}, {&kokone, 18}, {&ren}, {&yoriko}, {&yuki}};
+
+Canvas cutIn(const Path& folder, const CutIn& pose) {
+    const Person& hero = *pose.hero;
     Canvas banner(screenWidth, 200);
     const Svg arms = Svg::fromFile(folder / "cut_ins.svg");
     arms.drawLayer(banner, fmt::format("{}-element", hero.drawing), banner.box());
 
     Canvas figure(banner.width(), banner.height());
+    const Point face = cutInFace + Point{0, pose.drop};
     drawPerson(figure, folder,
                {.person = &hero,
                 .mood = "angry",
-                .at = cutInFace,
+                .at = face,
                 .scale = cutInScale,
                 .facesRight = true,
                 .lean = cutInLean,
                 .armed = true});
     // The side that faces the foe catches the light of the hero's power.
-    tint(figure, Paint::linear(cutInFace + Point{65, 0}, cutInFace + Point{235, 0},
+    tint(figure, Paint::linear(face + Point{65, 0}, face + Point{235, 0},
                                {{0, hero.aura.withAlpha(0)}, {1, hero.aura.withAlpha(0.4)}}));
-    arms.drawLayer(figure, fmt::format("{}-weapon", hero.drawing), figure.box());
+    arms.drawLayer(figure, fmt::format("{}-weapon", hero.drawing), figure.box().moved({0, pose.drop}));
     figure.glow(hero.aura, 7);
     banner.draw(figure);
 
@@ -98,7 +109,7 @@ std::vector<EndingCard> endingCards() {
          {{&yuki, "joy", {90, 300}, 0.44, true}, {&kokone, "joy", {715, 325}, 0.44},
           {&kakeru, "joy", {235, 318}, 0.46, true}, {&yoriko, "joy", {590, 335}, 0.45},
           {&sota, "joy", {470, 322}, 0.48}, {&ren, "joy", {140, 440}, 0.5, true},
-          {&kanae, "joy", {665, 450}, 0.5}, {&yona, "joy", {510, 440}, 0.52},
+          {&kanae, "joy", {665, 450}, 0.5}, {&yona, "joy", {520, 460}, 0.52},
           {&aoi, "joy", {345, 420}, 0.55, true}}},
     };
     // clang-format on
@@ -129,9 +140,9 @@ Canvas endingCard(const Path& folder, const Path& placesFolder, const EndingCard
 }  // namespace
 
 void addCutIns(Plan& plan, const Path& folder) {
-    for (const Person* hero : {&sota, &kakeru, &yona, &kanae, &kokone, &ren, &yoriko, &yuki}) {
-        addCastPicture(plan, fmt::format("Character/{}/cutin.png", hero->folder), {folder},
-                       [=] { return cutIn(folder, *hero); });
+    for (const CutIn& pose : cutIns) {
+        addCastPicture(plan, fmt::format("Character/{}/cutin.png", pose.hero->folder), {folder},
+                       [=] { return cutIn(folder, pose); });
     }
 }
 

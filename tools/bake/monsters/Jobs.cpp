@@ -9,6 +9,8 @@
 namespace bake {
 namespace {
 
+constexpr Color clear = black.withAlpha(0);
+
 struct Monster {
     int folder;
     const char* drawing;
@@ -16,6 +18,9 @@ struct Monster {
     double bustZoom = 2.6;
     int cellWidth = 128;
     int cellHeight = 128;
+    /// Lifts a monster whose colours are those of the night off the dark boards: its map figure gets lighter tones of
+    /// this colour and a rim of it.
+    Color nightLift = clear;
 };
 
 constexpr Monster monsters[] = {
@@ -24,7 +29,7 @@ constexpr Monster monsters[] = {
     {5, "worm", {0.63, 0.32}},         {6, "golem", {0.57, 0.24}},
     {7, "mosquito", {0.68, 0.47}, 3},  {8, "ape", {0.7, 0.4}},
     {9, "lilith", {0.52, 0.33}, 3},    {10, "crocodile", {0.66, 0.38}, 2.3},
-    {11, "crystal", {0.5, 0.47}, 2.2}, {12, "god", {0.5, 0.28}, 1.2, 320, 420},
+    {11, "crystal", {0.5, 0.47}, 2.2}, {12, "god", {0.5, 0.28}, 1.2, 320, 420, rgb(0xD8C8FF)},
     {13, "hermit", {0.72, 0.6}},       {14, "pterosaur", {0.72, 0.34}},
     {15, "serpent", {0.63, 0.3}, 3},   {16, "yeti", {0.55, 0.3}},
 };
@@ -51,8 +56,16 @@ Canvas battleSheet(const Monster& monster, const Puppet& puppet) {
     return sheet;
 }
 
+/// A thin rim of light about the figure, brightest where the light comes from, and its darkest tones lifted.
+void liftOffTheNight(Canvas& figure, Color light) {
+    figure.scoped([&] { figure.blend(CAIRO_OPERATOR_ATOP).paint(light.withAlpha(0.14)); });
+    figure.glow(mix(light, white, 0.6), 0.3, {-1, -1});
+    for (const Point by : {Point{1, 0}, Point{0, 1}, Point{-1, 0}, Point{0, -1}})
+        figure.glow(light.withAlpha(0.8), 0.3, by);
+}
+
 /// Three steps for each of: at rest, right, left, down and up.
-Canvas mapSheet(const Puppet& puppet) {
+Canvas mapSheet(const Monster& monster, const Puppet& puppet) {
     constexpr int cell = 32;
     constexpr struct {
         bool mirrored, fromBehind;
@@ -60,8 +73,11 @@ Canvas mapSheet(const Puppet& puppet) {
     Canvas sheet(3 * cell, 5 * cell);
     for (double top = 0; const auto& [mirrored, fromBehind] : rows) {
         for (const int step : {-1, 0, 1}) {
-            Canvas figure = puppet.draw({1.5 * step, 0, fromBehind}, cell, cell, {0.5, step == 0 ? 0.0 : 1.0, 31, 31});
+            const double bob = step == 0 ? 0 : 1;
+            Canvas figure = puppet.draw({1.5 * step, 0, fromBehind}, cell, cell,
+                                        Box{0.5, bob, 31, 31}.inset(monster.nightLift.a > 0 ? 1 : 0));
             figure.glow(Color{0.1, 0.08, 0.2, 1}, 0.6);
+            if (monster.nightLift.a > 0) liftOffTheNight(figure, monster.nightLift);
             sheet.inCell({cell * (step + 1.0), top, cell, cell}, [&, mirrored = mirrored] {
                 if (mirrored) sheet.translate({cell, 0}).scale(-1, 1);
                 sheet.draw(figure);
@@ -107,7 +123,7 @@ void addMonsterJobs(Plan& plan) {
     for (const Monster& monster : monsters) {
         const std::string folder = fmt::format("Character/monster{}/", monster.folder);
         add(folder + "monster.png", monster.drawing, std::bind_front(battleSheet, monster));
-        add(folder + "map_motion.png", monster.drawing, mapSheet);
+        add(folder + "map_motion.png", monster.drawing, std::bind_front(mapSheet, monster));
         add(folder + "monster_face1.png", monster.drawing, std::bind_front(bust, monster));
     }
     add("Item/dog.png", "dog", dogSheet);
