@@ -190,7 +190,9 @@ void Renderer::drawBatch(const Pass& pass, const Batch& batch) {
     const auto first = static_cast<std::size_t>(batch.firstIndex);
     const auto end = first + static_cast<std::size_t>(batch.indexCount);
     const auto shown = [this](std::size_t at) { return !hidden_[at / triangle]; };
-    if (std::ranges::none_of(std::views::iota(first, end), shown)) return;
+    bool anyShown = false;
+    for (std::size_t at = first; at < end && !anyShown; at += triangle) anyShown = shown(at);
+    if (!anyShown) return;
 
     const Brush& brush = batch.brush;
     SDL_Texture* picture = brush.surface ? surfaces_[*brush.surface].get() : nullptr;
