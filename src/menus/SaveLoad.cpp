@@ -46,8 +46,6 @@ void drawSummary(Node& group, const SaveSummary& game, bool autosave) {
     if (game.clearCount > 0) {
         Util::SetCreateFontLT(group, fmt::format("{}周目", game.clearCount + 1LL), {105, -58}, Text, 0.5f, yellow);
     }
-    constexpr int secondsPerMinute = 60;
-    constexpr int secondsPerHour = 60 * secondsPerMinute;
     const auto played = fmt::format("プレイ時間: {}時間{}分", game.playSeconds / secondsPerHour,
                                     game.playSeconds % secondsPerHour / secondsPerMinute);
     Util::SetCreateFontRT(group, played, {690, -85}, Text, 0.5f, yellow);

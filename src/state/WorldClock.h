@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+inline constexpr std::time_t secondsPerMinute = 60;
+inline constexpr std::time_t secondsPerHour = 60 * secondsPerMinute;
+
 /// A moment of the game's calendar, which is Japan's wherever the game is played.
 struct WorldDate {
     int year = 2016;

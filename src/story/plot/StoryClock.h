@@ -4,8 +4,6 @@
 
 #include "state/Ids.h"
 
-inline constexpr std::time_t secondsPerMinute = 60;
-
 /// Sets and advances the game's calendar for the story, within the limits of the half-day: free time ends at curfew,
 /// and a dream never passes two o'clock.
 class StoryClock {
