@@ -25,6 +25,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 using Seconds = std::chrono::duration<double>;
 
 constexpr engine::Size windowSize{1280, 720};
+/// A backdrop as large as the layout.
+constexpr std::string_view floorPicture = "BG/1.jpg";
 
 template <class Work>
 double millisecondsOf(Work work) {
@@ -211,6 +213,32 @@ private:
     std::vector<engine::Rgba> pixels_;
 };
 
+/// One full-screen picture, which is the least that a frame of the game can cost the renderer.
+engine::DrawList floorFrame(engine::Texture& backdrop) {
+    constexpr engine::Rect layout{0, 0, 800, 600};
+    const engine::Rgba white{engine::opaque, engine::opaque, engine::opaque, engine::opaque};
+    engine::Pass pass;
+    for (const engine::Vec2 corner : {engine::Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        pass.vertices.push_back({{layout.width * corner.x, layout.height * corner.y}, white, {corner.x, 1 - corner.y}});
+    }
+    pass.indices = {0, 1, 2, 0, 2, 3};
+    pass.batches = {{.brush = {.texture = &backdrop}, .indexCount = static_cast<int>(pass.indices.size())}};
+    return {layout, {std::move(pass)}};
+}
+
+double measureFloor() {
+    constexpr int frames = 300;
+    const TestFiles files;
+    const engine::Size size = engine::pictureSize(files.read(floorPicture).value()).value();
+    engine::Texture backdrop{.path = std::string(floorPicture), .size = size, .inked = {{{}, size}}};
+    const engine::DrawList list = floorFrame(backdrop);
+    Screen screen;
+    screen.draw(list);
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) times.push_back(millisecondsOf([&] { screen.draw(list); }));
+    return percentile99(times);
+}
+
 struct Watched {
     const engine::Runtime* runtime = nullptr;
     int lastFrame = 0;
@@ -252,7 +280,12 @@ void measureRendering() {
         if (time > frameBudget) ++late;
     });
     player.playThrough();
-    report("whole frame with software OpenGL at 1280 x 720, 99th percentile", percentile99(frames), "ms");
+    screen.reset();
+    const double floor = measureFloor();
+    const double whole = percentile99(frames);
+    report("whole frame with software OpenGL at 1280 x 720, 99th percentile", whole, "ms");
+    report("one full-screen picture drawn the same way, 99th percentile", floor, "ms");
+    report("the whole frame as a multiple of that picture", whole / floor, "times");
     report("reading its pixels back, which play does not, 99th percentile", percentile99(readings), "ms");
     report("frames over 33 ms, other than a screen's first", static_cast<double>(late),
            fmt::format("of {}", frames.size()));
