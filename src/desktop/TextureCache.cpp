@@ -12,6 +12,9 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t decodersAtOnce = 4;
+/// Making a texture costs the main thread about a millisecond for each megabyte, so a frame takes in no more than this
+/// of what was decoded ahead of need. It takes in at least one picture, however large.
+constexpr std::size_t admittedInAFrame = 8 << 20;
 constexpr int ownMappingFrom = 128 << 10;
 /// How long a picture decoded ahead of need is kept for its first drawing, before the others that are not drawn.
 constexpr std::uint64_t awaitedFrames = 10 * engine::framesPerSecond;
@@ -34,11 +37,7 @@ void TextureCache::setMagnified(bool magnified) {
 void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
     ++frame_;
     ++prefetches_;
-    for (auto job = decoding_.begin(); job != decoding_.end();) {
-        const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (finished) admit(*job->first, job->second.get());
-        job = finished ? decoding_.erase(job) : std::next(job);
-    }
+    admitFinished(admittedInAFrame);
     const auto underWay = [this](engine::Texture* texture) {
         return entries_.contains(texture) || decoding_.contains(texture);
     };
@@ -47,16 +46,23 @@ void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
     }
     for (; !queue_.empty() && decoding_.size() < decodersAtOnce; queue_.pop_front()) {
         engine::Texture* next = queue_.front();
-        if (!underWay(next)) decoding_.emplace(next, decode(*next, std::launch::async));
+        if (!underWay(next)) decoding_.emplace(next, decode(*next));
     }
     // The window is not redrawn while its picture stands still, and meanwhile the budget must hold as well.
     trim(lastDrawn_);
 }
 
-const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
+const TextureCache::Entry* TextureCache::use(engine::Texture& texture) {
     if (!entries_.contains(&texture)) {
-        auto started = decoding_.extract(&texture);
-        admit(texture, started ? started.mapped().get() : decode(texture, std::launch::deferred).get());
+        auto job = decoding_.find(&texture);
+        if (job == decoding_.end()) job = decoding_.emplace(&texture, decode(texture)).first;
+        const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!finished && !patient_) {
+            leavingOut_ = true;
+            return nullptr;
+        }
+        admit(texture, job->second.get());
+        decoding_.erase(job);
     }
     Entry& entry = entries_.at(&texture);
     entry.lastUse = frame_;
@@ -66,12 +72,25 @@ const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
         const bool linear = texture.filter == engine::Filter::Linear;
         SDL_SetTextureScaleMode(entry.pixels.get(), linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
-    return entry;
+    return &entry;
 }
 
 void TextureCache::endFrame() {
+    leftOut_ = std::exchange(leavingOut_, false);
     trim(frame_);
     lastDrawn_ = frame_++;
+}
+
+void TextureCache::admitFinished(std::size_t bytes) {
+    std::size_t admitted = 0;
+    for (auto job = decoding_.begin(); job != decoding_.end() && admitted < bytes;) {
+        const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (finished) {
+            admit(*job->first, job->second.get());
+            admitted += entries_.at(job->first).bytes;
+        }
+        job = finished ? decoding_.erase(job) : std::next(job);
+    }
 }
 
 std::string TextureCache::fileOf(const engine::Texture& texture) const {
@@ -81,9 +100,10 @@ std::string TextureCache::fileOf(const engine::Texture& texture) const {
     return files_.exists(doubled) ? doubled : texture.path;
 }
 
-TextureCache::Decoding TextureCache::decode(const engine::Texture& texture, std::launch when) const {
-    return std::async(
-        when, [&files = files_, path = fileOf(texture)] { return decodeBitmap(files.read(path).value_or("")); });
+TextureCache::Decoding TextureCache::decode(const engine::Texture& texture) const {
+    return std::async(std::launch::async, [&files = files_, path = fileOf(texture)] {
+        return decodeBitmap(files.read(path).value_or(""));
+    });
 }
 
 void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap) {
@@ -93,7 +113,8 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
                                              bitmap->height));
     }
     if (!entry.pixels) {
-        shell_.warn(fmt::format("cannot decode the picture \"{}\"", texture.path));
+        shell_.warn(fmt::format("cannot decode the picture \"{}\": it is damaged, or larger than {} pixels on a side",
+                                texture.path, largestSide));
         return;
     }
     constexpr int pixelBytes = sizeof(engine::Rgba);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "desktop/Display.h"
 #include "desktop/Process.h"
 #include "desktop/Renderer.h"
 #include "desktop/Window.h"
@@ -190,8 +191,9 @@ public:
 
     void prefetch(const std::vector<engine::Texture*>& wanted) { renderer_.textures().prefetch(wanted); }
 
-    /// Draws and waits until the picture is finished, as presenting it would.
-    void draw(const engine::DrawList& list) {
+    /// Draws and waits until the picture is finished, as presenting it would. A patient frame waits for its pictures.
+    void draw(const engine::DrawList& list, bool patient = true) {
+        renderer_.textures().setPatient(patient);
         renderer_.draw({&list, 1}, {{}, windowSize});
         SDL_RenderFlush(window_.renderer());
         if (finish_) finish_();
@@ -242,20 +244,20 @@ double measureFloor() {
 struct Watched {
     const engine::Runtime* runtime = nullptr;
     int lastFrame = 0;
-    const engine::Scene* scene = nullptr;
-    int sceneSince = 0;
+    desktop::FirstFrames firstFrames;
 };
 
 /// Renders one stretch of frames in every twenty, and hands the wanted pictures over in every frame.
 void measureRendering() {
     constexpr int stretch = 30;
+    constexpr int residentEvery = 1000;
     constexpr double frameBudget = 1000.0 / engine::framesPerSecond;
     std::vector<double> frames;
     std::vector<double> readings;
     long late = 0;
     std::optional<Screen> screen;
     Watched watched;
-    std::vector<double> residentAtQuarters;
+    std::vector<double> resident;
     Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, Milliseconds logic) {
         // A new game is a new runtime, whose pictures the old renderer must not keep.
         if (&game.runtime() != watched.runtime || game.frame() <= watched.lastFrame) {
@@ -265,17 +267,16 @@ void measureRendering() {
         watched.runtime = &game.runtime();
         watched.lastFrame = game.frame();
         const double prefetching = millisecondsOf([&] { screen->prefetch(game.wantedTextures()); });
-        if (game.runtime().scene() != watched.scene) {
-            watched.scene = game.runtime().scene();
-            watched.sceneSince = game.frame();
-        }
+        const bool screensFirst = watched.firstFrames.wait(game.runtime().scene());
+        if (game.frame() % residentEvery == 0) resident.push_back(statusMegabytes(getpid(), "VmRSS:"));
         if (game.frame() / stretch % 20 != 0) return;
-        const double time =
-            logic.count() + prefetching + millisecondsOf([&] { screen->draw(game.runtime().drawList()); });
+        // A stretch's first frame draws what was let go while nothing was drawn, which play never does.
+        const bool stretchesFirst = game.frame() % stretch == 0;
+        const double time = logic.count() + prefetching + millisecondsOf([&] {
+                                screen->draw(game.runtime().drawList(), screensFirst || stretchesFirst);
+                            });
         readings.push_back(millisecondsOf([&] { screen->readBack(); }));
-        // A stretch's first frame draws what was let go while nothing was drawn. A screen appears in one frame and
-        // builds itself in the next.
-        if (game.frame() % stretch == 0 || game.frame() - watched.sceneSince <= 1) return;
+        if (stretchesFirst || screensFirst) return;
         frames.push_back(time);
         if (time > frameBudget) ++late;
     });
@@ -290,6 +291,11 @@ void measureRendering() {
     report("frames over 33 ms, other than a screen's first", static_cast<double>(late),
            fmt::format("of {}", frames.size()));
     report("peak memory over a rendered play-through", peakMegabytes(), "MB");
+    constexpr int quarters = 4;
+    for (int quarter = 1; quarter <= quarters && !resident.empty(); ++quarter) {
+        report(fmt::format("memory in use after quarter {} of the play-through", quarter),
+               resident[(resident.size() - 1) * quarter / quarters], "MB");
+    }
 }
 
 }  // namespace
