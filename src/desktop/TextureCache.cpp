@@ -16,7 +16,8 @@ constexpr std::size_t decodersAtOnce = 4;
 /// of what was decoded ahead of need. It takes in at least one picture, however large.
 constexpr std::size_t admittedInAFrame = 8 << 20;
 constexpr int ownMappingFrom = 128 << 10;
-/// How long a picture decoded ahead of need is kept for its first drawing, before the others that are not drawn.
+/// How long a picture decoded or asked for ahead of need is kept for its next drawing, before the others that are not
+/// drawn.
 constexpr std::uint64_t awaitedFrames = 10 * engine::framesPerSecond;
 
 }  // namespace
@@ -38,15 +39,23 @@ void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
     ++frame_;
     ++prefetches_;
     admitFinished(admittedInAFrame);
-    const auto underWay = [this](engine::Texture* texture) {
-        return entries_.contains(texture) || decoding_.contains(texture);
-    };
     for (engine::Texture* texture : wanted) {
-        if (!underWay(texture) && std::ranges::count(queue_, texture) == 0) queue_.push_back(texture);
+        if (const auto held = entries_.find(texture); held != entries_.end()) {
+            // Asked for again: it awaits another drawing.
+            held->second.admitted = prefetches_;
+            held->second.drawn = false;
+        } else if (!decoding_.contains(texture) && std::ranges::count(queue_, texture) == 0) {
+            queue_.push_back(texture);
+        }
     }
+    // Only what fits beside the pictures that are kept in any case is decoded ahead, or the budget would let go of it
+    // at once, and a screen that keeps asking would have it decoded again every frame.
+    std::size_t kept = keptBytes(lastDrawn_);
     for (; !queue_.empty() && decoding_.size() < decodersAtOnce; queue_.pop_front()) {
         engine::Texture* next = queue_.front();
-        if (!underWay(next)) decoding_.emplace(next, decode(*next));
+        if (entries_.contains(next) || decoding_.contains(next) || kept + bytesOf(*next) > budget()) continue;
+        kept += bytesOf(*next);
+        decoding_.emplace(next, decode(*next));
     }
     // The window is not redrawn while its picture stands still, and meanwhile the budget must hold as well.
     trim(lastDrawn_);
@@ -128,19 +137,41 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
     if (texture.size == engine::Size(bitmap->width, bitmap->height)) texture.inked = bitmap->inked;
 }
 
+std::size_t TextureCache::budget() const {
+    return magnified_ ? 2 * budget_ : budget_;
+}
+
+std::size_t TextureCache::bytesOf(const engine::Texture& texture) const {
+    constexpr std::size_t pixelBytes = sizeof(engine::Rgba);
+    const auto pixels = static_cast<std::size_t>(texture.size.width) * static_cast<std::size_t>(texture.size.height);
+    return pixels * pixelBytes * (fileOf(texture) == texture.path ? 1 : 4);
+}
+
+bool TextureCache::awaited(const Entry& entry) const {
+    return !entry.drawn && prefetches_ - entry.admitted < awaitedFrames;
+}
+
+std::size_t TextureCache::keptBytes(std::uint64_t keptSince) const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, entry] : entries_) {
+        if (entry.lastUse >= keptSince || awaited(entry)) bytes += entry.bytes;
+    }
+    for (const auto& job : decoding_) bytes += bytesOf(*job.first);
+    return bytes;
+}
+
 void TextureCache::trim(std::uint64_t keptSince) {
-    const std::size_t budget = magnified_ ? 2 * budget_ : budget_;
-    while (bytesHeld_ > budget) {
-        // Entries without pixels stay, so that their warning comes once. A picture that was decoded ahead of need
-        // goes after those that were drawn, or a screen that asks early for what it shows late would wait for it.
-        const auto order = [this, keptSince](const auto& pair) {
-            const Entry& entry = pair.second;
-            if (!entry.pixels) return std::pair{2, keptSince};
-            const bool awaited = !entry.drawn && prefetches_ - entry.admitted < awaitedFrames;
-            return std::pair{awaited ? 1 : 0, entry.lastUse};
-        };
-        const auto oldest = std::ranges::min_element(entries_, {}, order);
-        if (!oldest->second.pixels || oldest->second.lastUse >= keptSince) return;
+    // Entries without pixels stay, so that their warning comes once, and so does what the present frame draws. Of
+    // the rest, a picture that was decoded ahead of need goes after those that were drawn, or a screen that asks early
+    // for what it shows late would wait for it.
+    const auto order = [this](const auto& pair) { return std::pair{awaited(pair.second), pair.second.lastUse}; };
+    while (bytesHeld_ > budget()) {
+        auto oldest = entries_.end();
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (!entry->second.pixels || entry->second.lastUse >= keptSince) continue;
+            if (oldest == entries_.end() || order(*entry) < order(*oldest)) oldest = entry;
+        }
+        if (oldest == entries_.end()) return;
         bytesHeld_ -= oldest->second.bytes;
         entries_.erase(oldest);
     }

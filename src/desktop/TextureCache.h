@@ -26,7 +26,7 @@ public:
         engine::Filter filter = engine::Filter::Nearest;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
-        /// Counted in frames that prefetch.
+        /// When it was decoded or last asked for, counted in frames that prefetch.
         std::uint64_t admitted = 0;
         bool drawn = false;
     };
@@ -58,6 +58,15 @@ private:
     /// Takes in what the decoders have finished, up to about `bytes` of it.
     void admitFinished(std::size_t bytes);
     void admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap);
+    std::size_t budget() const;
+    /// What its pixels will take, from its size.
+    std::size_t bytesOf(const engine::Texture& texture) const;
+    /// Decoded or asked for ahead of need, not drawn since, and still to be kept for its drawing.
+    bool awaited(const Entry& entry) const;
+    /// What the budget keeps before all else: what was drawn since `keptSince`, what is awaited and what is being
+    /// decoded.
+    std::size_t keptBytes(std::uint64_t keptSince) const;
+    /// Lets the longest unused pictures go, but none drawn since `keptSince`, until the budget holds.
     void trim(std::uint64_t keptSince);
 
     SDL_Renderer* renderer_;

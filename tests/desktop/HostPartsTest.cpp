@@ -146,6 +146,30 @@ TEST(TextureCache, APictureDecodedAheadOfNeedOutlastsOnesThatWereDrawnBefore) {
     EXPECT_EQ(cache.bytesHeld(), 2 * each) << "the awaited picture was decoded twice";
 }
 
+TEST(TextureCache, ThePicturesAScreenKeepsAskingForStayWithinTheBudgetBesideWhatItDraws) {
+    const std::string square = Picture(10, 10).png();
+    constexpr std::size_t each = 400;
+    const TestFiles files({{"a.png", square}, {"b.png", square}, {"soon.png", square}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell, 2 * each);
+    Texture a{"a.png", {10, 10}}, b{"b.png", {10, 10}}, soon{"soon.png", {10, 10}};
+
+    cache.prefetch({&soon});
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({&soon});
+        return cache.bytesHeld() == each;
+    }));
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.prefetch({&soon});
+        for (Texture* shown : {&a, &b}) cache.use(*shown);
+        cache.endFrame();
+        ASSERT_LE(cache.bytesHeld(), 2 * each) << "frame " << frame;
+    }
+    cache.prefetch({&soon});
+    EXPECT_EQ(cache.bytesHeld(), 2 * each) << "what is drawn is let go for what is only asked for";
+}
+
 /// The baked resources, where one file is read only once the test lets it, and each read says on which thread it ran.
 class SlowFiles : public TestFiles {
 public:
