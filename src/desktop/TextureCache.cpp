@@ -12,9 +12,9 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t decodersAtOnce = 4;
-/// Making a texture costs the main thread about a millisecond for each megabyte, so a frame takes in no more than this
-/// of what was decoded ahead of need. It takes in at least one picture, however large.
-constexpr std::size_t admittedInAFrame = 8 << 20;
+/// Handing pixels to the renderer costs the main thread a millisecond or more for each megabyte, so a frame hands over
+/// no more than this of what was decoded ahead of need, and a large picture goes over in bands through several frames.
+constexpr std::size_t uploadedInAFrame = 3 << 20;
 constexpr int ownMappingFrom = 128 << 10;
 /// How long a picture decoded or asked for ahead of need is kept for its next drawing, before the others that are not
 /// drawn.
@@ -32,13 +32,15 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const engine::Files& files, e
 void TextureCache::setMagnified(bool magnified) {
     if (std::exchange(magnified_, magnified) == magnified) return;
     std::erase_if(entries_, [](const auto& pair) { return pair.second.pixels != nullptr; });
+    uploads_.clear();
     bytesHeld_ = 0;
 }
 
 void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
     ++frame_;
     ++prefetches_;
-    admitFinished(admittedInAFrame);
+    admitFinished();
+    upload(uploadedInAFrame);
     for (engine::Texture* texture : wanted) {
         if (const auto held = entries_.find(texture); held != entries_.end()) {
             // Asked for again: it awaits another drawing.
@@ -62,6 +64,13 @@ void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
 }
 
 const TextureCache::Entry* TextureCache::use(engine::Texture& texture) {
+    if (const auto band = uploads_.find(&texture); band != uploads_.end()) {
+        if (!patient_) {
+            leavingOut_ = true;
+            return nullptr;
+        }
+        finishUpload(band);
+    }
     if (!entries_.contains(&texture)) {
         auto job = decoding_.find(&texture);
         if (job == decoding_.end()) job = decoding_.emplace(&texture, decode(texture)).first;
@@ -72,6 +81,7 @@ const TextureCache::Entry* TextureCache::use(engine::Texture& texture) {
         }
         admit(texture, job->second.get());
         decoding_.erase(job);
+        if (const auto band = uploads_.find(&texture); band != uploads_.end()) finishUpload(band);
     }
     Entry& entry = entries_.at(&texture);
     entry.lastUse = frame_;
@@ -90,16 +100,39 @@ void TextureCache::endFrame() {
     lastDrawn_ = frame_++;
 }
 
-void TextureCache::admitFinished(std::size_t bytes) {
-    std::size_t admitted = 0;
-    for (auto job = decoding_.begin(); job != decoding_.end() && admitted < bytes;) {
+void TextureCache::admitFinished() {
+    for (auto job = decoding_.begin(); job != decoding_.end();) {
         const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (finished) {
-            admit(*job->first, job->second.get());
-            admitted += entries_.at(job->first).bytes;
-        }
+        if (finished) admit(*job->first, job->second.get());
         job = finished ? decoding_.erase(job) : std::next(job);
     }
+}
+
+void TextureCache::upload(std::size_t bytes) {
+    for (auto band = uploads_.begin(); band != uploads_.end() && bytes > 0;) {
+        bytes -= std::min(bytes, uploadRows(*band->first, band->second, bytes));
+        band = band->second.done() ? finishUpload(band) : std::next(band);
+    }
+}
+
+std::size_t TextureCache::uploadRows(engine::Texture& texture, Upload& upload, std::size_t bytes) {
+    const Bitmap& bitmap = upload.bitmap;
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * sizeof(engine::Rgba);
+    const int rows = static_cast<int>(std::clamp<std::size_t>(bytes / rowBytes, 1, bitmap.height - upload.rowsDone));
+    const SDL_Rect band{0, upload.rowsDone, bitmap.width, rows};
+    SDL_UpdateTexture(entries_.at(&texture).pixels.get(), &band, &bitmap.pixels()[upload.rowsDone * bitmap.width],
+                      static_cast<int>(rowBytes));
+    upload.rowsDone += rows;
+    return rows * rowBytes;
+}
+
+TextureCache::Uploads::iterator TextureCache::finishUpload(Uploads::iterator band) {
+    engine::Texture& texture = *band->first;
+    const Bitmap& bitmap = band->second.bitmap;
+    if (!band->second.done()) uploadRows(texture, band->second, SIZE_MAX);
+    entries_.at(&texture).opaque = bitmap.opaque;
+    if (texture.size == engine::Size(bitmap.width, bitmap.height)) texture.inked = bitmap.inked;
+    return uploads_.erase(band);
 }
 
 std::string TextureCache::fileOf(const engine::Texture& texture) const {
@@ -115,7 +148,7 @@ TextureCache::Decoding TextureCache::decode(const engine::Texture& texture) cons
     });
 }
 
-void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap) {
+void TextureCache::admit(engine::Texture& texture, std::optional<Bitmap> bitmap) {
     Entry& entry = entries_[&texture];
     if (bitmap) {
         entry.pixels.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->width,
@@ -126,15 +159,12 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
                                 texture.path, largestSide));
         return;
     }
-    constexpr int pixelBytes = sizeof(engine::Rgba);
-    SDL_UpdateTexture(entry.pixels.get(), nullptr, bitmap->pixels().data(), bitmap->width * pixelBytes);
     SDL_SetTextureScaleMode(entry.pixels.get(), SDL_ScaleModeNearest);
-    entry.opaque = bitmap->opaque;
-    entry.bytes = bitmap->pixels().size() * pixelBytes;
+    entry.bytes = bitmap->pixels().size_bytes();
     entry.lastUse = frame_ - 1;
     entry.admitted = prefetches_;
     bytesHeld_ += entry.bytes;
-    if (texture.size == engine::Size(bitmap->width, bitmap->height)) texture.inked = bitmap->inked;
+    uploads_.insert_or_assign(&texture, Upload{std::move(*bitmap)});
 }
 
 std::size_t TextureCache::budget() const {
@@ -173,6 +203,7 @@ void TextureCache::trim(std::uint64_t keptSince) {
         }
         if (oldest == entries_.end()) return;
         bytesHeld_ -= oldest->second.bytes;
+        uploads_.erase(oldest->first);
         entries_.erase(oldest);
     }
 }

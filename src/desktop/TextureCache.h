@@ -52,12 +52,27 @@ public:
 
 private:
     using Decoding = std::future<std::optional<Bitmap>>;
+    /// Pixels on their way to the renderer, a band of rows at a time.
+    struct Upload {
+        Bitmap bitmap;
+        int rowsDone = 0;
+
+        bool done() const { return rowsDone == bitmap.height; }
+    };
+    using Uploads = std::unordered_map<engine::Texture*, Upload>;
 
     std::string fileOf(const engine::Texture& texture) const;
     Decoding decode(const engine::Texture& texture) const;
-    /// Takes in what the decoders have finished, up to about `bytes` of it.
-    void admitFinished(std::size_t bytes);
-    void admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap);
+    /// Takes in what the decoders have finished.
+    void admitFinished();
+    /// Makes the texture, whose pixels follow.
+    void admit(engine::Texture& texture, std::optional<Bitmap> bitmap);
+    /// Hands about `bytes` of the pixels taken in over to the renderer.
+    void upload(std::size_t bytes);
+    /// Hands over at least one row of the picture, and as many as `bytes` hold. Says how many bytes went.
+    std::size_t uploadRows(engine::Texture& texture, Upload& upload, std::size_t bytes);
+    /// Hands over the rest of the picture, and lets it be drawn. The next upload.
+    Uploads::iterator finishUpload(Uploads::iterator band);
     std::size_t budget() const;
     /// What its pixels will take, from its size.
     std::size_t bytesOf(const engine::Texture& texture) const;
@@ -85,6 +100,7 @@ private:
     std::unordered_map<engine::Texture*, Entry> entries_;
     std::deque<engine::Texture*> queue_;
     std::unordered_map<engine::Texture*, Decoding> decoding_;
+    Uploads uploads_;
 };
 
 }  // namespace desktop

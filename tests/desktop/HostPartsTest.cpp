@@ -227,6 +227,33 @@ TEST(TextureCache, AnImpatientFrameLeavesOutWhatIsStillBeingDecodedAndSaysSo) {
     EXPECT_EQ(std::ranges::count(files.readers, std::this_thread::get_id()), 0) << "the main thread decoded";
 }
 
+TEST(TextureCache, ALargePictureDecodedAheadGoesToTheRendererThroughSeveralFrames) {
+    const std::string large = Picture(2048, 1024).png();
+    const TestFiles files({{"a.png", large}, {"b.png", large}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell);
+    Texture a{"a.png", {2048, 1024}}, b{"b.png", {2048, 1024}};
+
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({&a, &b});
+        return cache.bytesHeld() == std::size_t{2 * 2048 * 1024 * 4};
+    }));
+    cache.setPatient(false);
+    const int drawable = (cache.use(a) != nullptr) + (cache.use(b) != nullptr);
+    cache.endFrame();
+    EXPECT_LT(drawable, 2) << "eight megabytes went to the renderer in one frame";
+    EXPECT_TRUE(cache.leftOut());
+
+    cache.setPatient(true);
+    for (Texture* picture : {&a, &b}) {
+        ASSERT_NE(cache.use(*picture), nullptr);
+        EXPECT_TRUE(cache.use(*picture)->pixels);
+    }
+    cache.endFrame();
+    EXPECT_FALSE(cache.leftOut());
+}
+
 TEST(Bitmap, APictureLargerThanTheGameDrawsIsRefusedFromItsHeader) {
     constexpr int side = static_cast<int>(largestSide);
     for (const auto [width, height, refused] : {std::tuple{side, 1, false}, {side + 1, 1, true}, {1, 17000, true}}) {
