@@ -19,7 +19,19 @@ bool hangsAtLineEnd(char32_t character) {
     return closingMarks.find(character) != std::u32string_view::npos;
 }
 
+/// The font leaves its pages to be decoded when drawn, but those that a text uses are worth having early.
+void preloadPage(const Glyph* glyph, const Texture*& lastPage) {
+    const Texture* page = glyph ? glyph->frame.texture : nullptr;
+    if (page && std::exchange(lastPage, page) != page) preload(page->path);
+}
+
 }  // namespace
+
+void preloadText(std::string_view fontPath, std::string_view text) {
+    const BitmapFont& font = runtime().font(fontPath);
+    const Texture* lastPage = nullptr;
+    for (const char32_t character : decodeUtf8(text)) preloadPage(font.glyph(character), lastPage);
+}
 
 Label::Label(std::string_view fontPath, std::string text) : font_(&runtime().font(fontPath)), text_(std::move(text)) {
     setAnchor(anchor::center);
@@ -51,9 +63,7 @@ void Label::readLetters() {
     for (const char32_t character : decodeUtf8(text_)) {
         const Glyph* glyph = font_->glyph(character);
         letters_.push_back({character, glyph});
-        // The font leaves its pages to be decoded when drawn, but those that a text uses are worth having early.
-        const Texture* page = glyph ? glyph->frame.texture : nullptr;
-        if (page && std::exchange(lastPage, page) != page) preload(page->path);
+        preloadPage(glyph, lastPage);
     }
     layOut();
 }

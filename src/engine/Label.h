@@ -11,6 +11,9 @@ namespace engine {
 class BitmapFont;
 struct Glyph;
 
+/// Says that this text will be shown soon, so that the font's pages that hold its letters are decoded ahead of need.
+void preloadText(std::string_view fontPath, std::string_view text);
+
 /// Left-aligned UTF-8 text in a bitmap font, anchored at its centre. Its content size follows the text at once, and
 /// counts leading and trailing spaces.
 class Label : public Node {

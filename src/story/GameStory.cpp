@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/Label.h"
+#include "engine/Texture.h"
 #include "sound/SoundManager.h"
 #include "story/ClockWidget.h"
 #include "story/ExplorationPanel.h"
@@ -11,6 +13,7 @@
 #include "story/plot/Exploration.h"
 #include "story/script/StoryKeys.h"
 #include "story/script/StoryKinds.h"
+#include "toolkit/Labels.h"
 #include "toolkit/Overlays.h"
 
 using namespace engine;
@@ -44,6 +47,19 @@ void changeMusic(int key) {
 bool mayOfferJump() {
     const GameEnv_t& env = *pGameEnv;
     return !StoryId::isDeath(env.storyId) && !env.replayMode && (env.clearCount > 0 || env.debugMode);
+}
+
+/// This line's and the next lines' backdrops and the font pages of their words are decoded while the line is read, so
+/// that none of them has to wait for its pictures when it comes. The portrait stage looks ahead for the figures.
+void preloadComing(const StoryData& script, int line) {
+    constexpr int linesAhead = 3;
+    for (int next = line; next <= line + linesAhead && next < script.lineCount(); ++next) {
+        for (const int key : {script.getDataBG(next), script.getDataScene(next)}) {
+            if (const std::string picture = keyText(key); !picture.empty()) preload(picture);
+        }
+        preloadText(mainFont, script.getCharacterName(next));
+        preloadText(mainFont, script.getDataText(next));
+    }
 }
 
 void visit(SceneId screen) {
@@ -125,6 +141,7 @@ bool GameStory::NextText(bool fast) {
         talkLayer_.setVisible(change == WindowChange::Show);
     }
     window_.begin(storyData_, line);
+    preloadComing(storyData_, line);
     playSounds(line, fast);
     if (fast) {
         backdrop_.jumpTo(storyData_, line);

@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/BitmapFont.h"
 #include "persistence/ConfigDataManager.h"
 #include "sound/Sounds.h"
 #include "story/OptionsPanel.h"
 #include "story/StoryFixture.h"
+#include "toolkit/Labels.h"
 
 namespace {
 
@@ -150,6 +154,21 @@ TEST_F(StoryPlayer, PortraitsTakeTheirPlacesAndSurviveAMissingPicture) {
     EXPECT_THAT(placesOf("sota/angry.png"), ElementsAre(133));
     EXPECT_THAT(placesOf("kakeru/normal.png"), ElementsAre(666));
     EXPECT_THAT(placesOf("key.png"), ElementsAre(400));
+}
+
+TEST_F(StoryPlayer, TheNextLinesBackdropsAndTheFontPagesOfTheirWordsAreAskedForWhileALineIsRead) {
+    constexpr char32_t rare = U'鯨';
+    const engine::Glyph* glyph = runtime().font(mainFont).glyph(rare);
+    ASSERT_TRUE(glyph && glyph->frame.texture);
+    std::set<std::string> asked;
+    afterFrame = [&](TestHost& host, auto) {
+        for (const engine::Texture* texture : host.wantedTextures()) asked.insert(texture->path);
+    };
+    play(2, "$TEXT:a | $END: | $TEXT:b | $END: | $BG:BG_BEACH | $SCENE:CARD | $TEXT:鯨 | $END:");
+    ASSERT_TRUE(waitUntil([] { return story().lineComplete(); }));
+    EXPECT_FALSE(sprite("beach.png"));
+    EXPECT_THAT(asked,
+                testing::IsSupersetOf(std::vector<std::string>{"beach.png", "card.png", glyph->frame.texture->path}));
 }
 
 TEST_F(StoryPlayer, AZoomGrowsAPortraitDownFromItsHighestPointInView) {
