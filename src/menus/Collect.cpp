@@ -5,6 +5,7 @@
 
 #include "catalog/ShopContents.h"
 #include "catalog/TalkContentsData.h"
+#include "engine/Texture.h"
 #include "front/Title.h"
 #include "menus/MenuParts.h"
 #include "menus/SoundRoom.h"
@@ -49,6 +50,7 @@ void Collect::InitTransitionFinish() {
     addBackButton(scene, {712, 150}, BackButton, leaveForTitle);
     if (Util::CheckBuyContent(ContentId::SoundRoom)) {
         Util::addButton(scene, "Image/UI/sound_room", {698, 200}, SoundRoomButton, [this] { ClickedSoundRoom(); });
+        engine::preload(soundRoomBackdrop);
     }
     Util::addPicture(scene, windowPicture, {400, 65}, Window)->setScale(1, 0.75f);
     description_ = Util::SetCreateFontLT(scene,

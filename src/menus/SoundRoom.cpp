@@ -27,7 +27,7 @@ SoundRoom::SoundRoom(std::function<void()> onClose)
     : nowPlaying_(Util::SetCreateFont(*this, silence, {400, 420}, Text, 0.75f)),
       attackTitle_(addFavourite("戦闘攻勢:", {240, 64, 32}, 250, AttackButton, pGameEnv->favouriteAttackBgm)),
       defenceTitle_(addFavourite("戦闘守勢:", {32, 64, 240}, 150, DefenceButton, pGameEnv->favouriteDefenceBgm)) {
-    Util::SetCreateSprite(*this, "BG/sound_test.jpg", layoutCenter, backdropTag);
+    Util::SetCreateSprite(*this, soundRoomBackdrop, layoutCenter, backdropTag);
     Util::DrawBox(*this, 100, 105, 600, 400, Frame);
     addBackButton(*this, {735, 30}, BackButton, std::move(onClose));
     Util::SetCreateFont(*this, "[視聴]", {400, 470}, Text, 0.75f, headingColor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/Node.h"
 #include "state/GameEnv.h"
@@ -11,6 +12,8 @@ class Label;
 
 /// The collection's overlay for listening to the music and choosing the tracks of ordinary battles.
 /// The choices go into the game record at once; saving is the owner's affair.
+inline constexpr std::string_view soundRoomBackdrop = "BG/sound_test.jpg";
+
 class SoundRoom : public engine::Node {
 public:
     explicit SoundRoom(std::function<void()> onClose);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/Texture.h"
 #include "menus/MenuParts.h"
 #include "persistence/ConfigDataManager.h"
 #include "platform/NativeBridge.h"
@@ -62,6 +63,11 @@ void Help::ReDispPage(int page) {
     drawPage(group, contents);
     Util::SetCreateFontRB(group, fmt::format("{}/{}", currentPage + 1, lastHelpPage), {770, 560}, Text, 0.75f);
     links_ = std::move(contents.links);
+    // The next page turned to is one of the two beside this one.
+    for (const int near : {currentPage - 1, currentPage + 1}) {
+        if (near < 0 || near > lastHelpPage) continue;
+        for (const auto& picture : helpPage(near).pictures) engine::preload(picture.path);
+    }
 }
 
 void Help::touchEnded(const Touch& touch) {

@@ -1,5 +1,6 @@
 #include "menus/status/Status.h"
 
+#include "engine/Texture.h"
 #include "menus/MenuParts.h"
 #include "menus/status/CharacterSheet.h"
 #include "menus/status/ChartPage.h"
@@ -35,6 +36,11 @@ void Status::initShow() {
 }
 
 void Status::InitTransitionFinish() {
+    // Each page opens at a tap, on a backdrop of its own.
+    for (const std::string_view picture :
+         {"BG/status_chara_bg.jpg", "Image/lyader.png", "BG/chapter_bg.jpg", "BG/itemshop_bg.jpg"}) {
+        engine::preload(picture);
+    }
     main_->addButton("Image/UI/back_button", {720, 30}, returnToPlay);
     main_->addButton("Image/UI/item_button", {130, 85}, [this] { openPage<ItemPage>(StatusMode::Items); });
     main_->addButton("Image/UI/itemshop", {130, 25}, [this] { itemTrade(); });
