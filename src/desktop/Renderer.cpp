@@ -41,6 +41,9 @@ constexpr std::size_t quadrilateral = 2 * triangle;
 /// Smaller pictures hide too little to be worth looking for, as a share of the target.
 constexpr float leastOccluder = 1.0f / 64;
 constexpr std::size_t mostOccluders = 16;
+/// Batches that cost less than this, in screens of pixels, are drawn every frame rather than kept still: copying them
+/// back costs one screen.
+constexpr float leastStill = 1.5f;
 
 Rect boundsOf(std::span<const Vec2> points) {
     Vec2 low = points.front();
@@ -92,11 +95,12 @@ Renderer::Renderer(SDL_Renderer* renderer, const Files& files, Shell& shell)
 void Renderer::draw(std::span<const DrawList> lists, const Rect& view) {
     textures_.setMagnified(view.height >= lists.front().area.height * magnifiedFrom);
     clear(renderer_, SDL_ALPHA_OPAQUE);
-    for (const DrawList& list : lists) drawList(list, rounded(view));
+    // Only the game's own list, the first, is worth keeping still.
+    for (const DrawList& list : lists) drawList(list, rounded(view), &list == &lists.front());
     textures_.endFrame();
 }
 
-void Renderer::drawList(const DrawList& list, const SDL_Rect& view) {
+void Renderer::drawList(const DrawList& list, const SDL_Rect& view, bool mayKeepStill) {
     if (list.passes.empty()) return;
     const Transform toPixels = designToPixels(list.area, view);
     surfaceInk_.assign(list.passes.size(), {});
@@ -107,23 +111,124 @@ void Renderer::drawList(const DrawList& list, const SDL_Rect& view) {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, &view);
-    drawPass(list.passes.back(), toPixels, view);
+    if (mayKeepStill) {
+        drawLastPass(list.passes.back(), toPixels, view);
+    } else {
+        drawPass(list.passes.back(), toPixels, view);
+    }
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
+void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& view) {
+    if (lastView_.x != view.w || lastView_.y != view.h) stillBatches_ = lastUnchanged_ = 0;
+    const std::size_t unchanged = unchangedBatches(pass);
+    if (unchanged < stillBatches_) stillBatches_ = 0;
+    place(pass, toPixels, view);
+    // Kept once the same batches have stood still for two frames, so that what changes every frame is not kept for
+    // nothing.
+    const Rect target{0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
+    if (stillBatches_ == 0 && unchanged > 0 && unchanged == lastUnchanged_ &&
+        screensOf(pass, unchanged, target) >= leastStill) {
+        stillBatches_ = keepStill(pass, toPixels, unchanged, view) ? unchanged : 0;
+        SDL_RenderSetViewport(renderer_, &view);
+    }
+    const std::span<const Batch> batches(pass.batches);
+    if (stillBatches_ > 0) {
+        SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
+        const SDL_Rect whole{0, 0, view.w, view.h};
+        SDL_RenderCopy(renderer_, still_.get(), nullptr, &whole);
+        // Their pictures are still in use, and must outlast those that are not.
+        for (const Batch& batch : batches.first(stillBatches_)) {
+            if (batch.brush.texture) textures_.use(*batch.brush.texture);
+        }
+    }
+    drawBatches(pass, toPixels, batches.subspan(stillBatches_), false);
+
+    lastUnchanged_ = unchanged;
+    lastView_ = {view.w, view.h};
+    lastPass_ = pass;
+    lastFilters_.clear();
+    for (const Batch& batch : pass.batches) {
+        lastFilters_.push_back(batch.brush.texture ? batch.brush.texture->filter : Filter::Linear);
+    }
+}
+
+std::size_t Renderer::unchangedBatches(const Pass& pass) const {
+    const auto same = [&](std::size_t number) {
+        const Batch& batch = pass.batches[number];
+        const Batch& before = lastPass_.batches[number];
+        // A surface is drawn anew every frame.
+        if (batch != before || batch.brush.surface) return false;
+        if (batch.brush.texture && batch.brush.texture->filter != lastFilters_[number]) return false;
+        const auto indices =
+            std::span(pass.indices)
+                .subspan(static_cast<std::size_t>(batch.firstIndex), static_cast<std::size_t>(batch.indexCount));
+        const auto indicesBefore =
+            std::span(lastPass_.indices)
+                .subspan(static_cast<std::size_t>(before.firstIndex), static_cast<std::size_t>(before.indexCount));
+        if (!std::ranges::equal(indices, indicesBefore)) return false;
+        return std::ranges::all_of(indices, [&](int index) {
+            const auto at = static_cast<std::size_t>(index);
+            return at < lastPass_.vertices.size() && pass.vertices[at] == lastPass_.vertices[at];
+        });
+    };
+    std::size_t count = 0;
+    while (count < std::min(pass.batches.size(), lastPass_.batches.size()) && same(count)) ++count;
+    return count;
+}
+
+float Renderer::screensOf(const Pass& pass, std::size_t count, const Rect& target) const {
+    float pixels = 0;
+    const std::size_t end =
+        count == pass.batches.size() ? pass.indices.size() : static_cast<std::size_t>(pass.batches[count].firstIndex);
+    for (std::size_t at = 0; at + triangle <= end; at += triangle) {
+        const std::array points = {pixels_[pass.indices[at]], pixels_[pass.indices[at + 1]],
+                                   pixels_[pass.indices[at + 2]]};
+        // Triangles come in halves of rectangles.
+        const Rect shown = boundsOf(points).intersection(target);
+        pixels += shown.width * shown.height / 2;
+    }
+    return pixels / (target.width * target.height);
+}
+
+bool Renderer::keepStill(const Pass& pass, const Transform& toPixels, std::size_t count, const SDL_Rect& view) {
+    SDL_Point size{};
+    if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &size.x, &size.y);
+    if (size.x != view.w || size.y != view.h) {
+        still_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, view.w, view.h));
+    }
+    if (!still_ || SDL_SetRenderTarget(renderer_, still_.get()) != 0) return false;
+    clear(renderer_, SDL_ALPHA_OPAQUE);
+    // What a later picture hides now may show once it has moved.
+    const bool ready = drawBatches(pass, toPixels, std::span(pass.batches).first(count), /*everything=*/true);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return ready;
+}
+
 Rect Renderer::drawPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& target) {
+    const Rect ink = place(pass, toPixels, target);
+    drawBatches(pass, toPixels, pass.batches, false);
+    return ink;
+}
+
+Rect Renderer::place(const Pass& pass, const Transform& toPixels, const SDL_Rect& target) {
     pixels_.clear();
     for (const Vertex& vertex : pass.vertices) pixels_.push_back(toPixels(vertex.position));
-    const Rect ink = findHidden(pass, {0, 0, static_cast<float>(target.w), static_cast<float>(target.h)});
-    for (const Batch& batch : pass.batches) {
+    return findHidden(pass, {0, 0, static_cast<float>(target.w), static_cast<float>(target.h)});
+}
+
+bool Renderer::drawBatches(const Pass& pass, const Transform& toPixels, std::span<const Batch> batches,
+                           bool everything) {
+    bool ready = true;
+    for (const Batch& batch : batches) {
         const SDL_Rect clip = rounded(toPixels.bounds(batch.brush.clip.value_or(Rect{})));
         // To SDL an empty rectangle means no clipping at all.
         if (batch.brush.clip && SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer_, batch.brush.clip ? &clip : nullptr);
-        drawBatch(pass, batch);
+        ready = drawBatch(pass, batch, everything) && ready;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    return ink;
+    return ready;
 }
 
 Rect Renderer::findHidden(const Pass& pass, const Rect& target) {
@@ -186,20 +291,21 @@ bool Renderer::mayOcclude(const Brush& brush) {
     return entry && entry->pixels && entry->opaque;
 }
 
-void Renderer::drawBatch(const Pass& pass, const Batch& batch) {
+bool Renderer::drawBatch(const Pass& pass, const Batch& batch, bool everything) {
     const auto first = static_cast<std::size_t>(batch.firstIndex);
     const auto end = first + static_cast<std::size_t>(batch.indexCount);
-    const auto shown = [this](std::size_t at) { return !hidden_[at / triangle]; };
+    const auto shown = [this, everything](std::size_t at) { return everything || !hidden_[at / triangle]; };
     bool anyShown = false;
     for (std::size_t at = first; at < end && !anyShown; at += triangle) anyShown = shown(at);
-    if (!anyShown) return;
+    if (!anyShown) return true;
 
     const Brush& brush = batch.brush;
     SDL_Texture* picture = brush.surface ? surfaces_[*brush.surface].get() : nullptr;
     bool solid = !brush.surface && brush.blend == Blend::Alpha;
     if (brush.texture) {
         const TextureCache::Entry* entry = textures_.use(*brush.texture);
-        if (!entry || !entry->pixels) return;
+        if (!entry) return false;
+        if (!entry->pixels) return true;
         picture = entry->pixels.get();
         solid = solid && entry->opaque;
     }
@@ -225,6 +331,7 @@ void Renderer::drawBatch(const Pass& pass, const Batch& batch) {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     }
     SDL_RenderGeometry(renderer_, picture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    return true;
 }
 
 SDL_Texture* Renderer::surface(std::size_t number, const SDL_Rect& view) {

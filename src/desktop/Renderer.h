@@ -18,9 +18,25 @@ public:
     void draw(std::span<const engine::DrawList> lists, const engine::Rect& view);
 
 private:
-    void drawList(const engine::DrawList& list, const SDL_Rect& view);
+    void drawList(const engine::DrawList& list, const SDL_Rect& view, bool mayKeepStill);
     /// `target` is the size of what the pass is drawn on. Gives the bounds of what was drawn, in pixels.
     engine::Rect drawPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& target);
+    /// The last pass of a frame, whose batches from the first on that did not change since the last frame may come
+    /// from `still_` in one copy.
+    void drawLastPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& view);
+    /// Draws the pass's first `count` batches, every triangle of them, into `still_`. False when a picture was not
+    /// ready.
+    bool keepStill(const engine::Pass& pass, const engine::Transform& toPixels, std::size_t count,
+                   const SDL_Rect& view);
+    /// Places the pass's vertices on the target and finds what is hidden. Gives the bounds of what shows, in pixels.
+    engine::Rect place(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& target);
+    /// False when a picture was not ready.
+    bool drawBatches(const engine::Pass& pass, const engine::Transform& toPixels,
+                     std::span<const engine::Batch> batches, bool everything);
+    /// How many batches from the first on are drawn as in the last frame.
+    std::size_t unchangedBatches(const engine::Pass& pass) const;
+    /// What drawing the first `count` batches costs, in screens of pixels.
+    float screensOf(const engine::Pass& pass, std::size_t count, const engine::Rect& target) const;
     /// Marks the triangles that lie off the target, or wholly under a later opaque upright rectangle. Without a
     /// graphics card every pixel costs, and screens often lay one picture over another.
     /// Gives the bounds of the triangles that show.
@@ -29,7 +45,8 @@ private:
     bool samplesNothing(const engine::Pass& pass, const engine::Brush& brush, std::span<const int> corners,
                         const engine::Rect& target) const;
     bool mayOcclude(const engine::Brush& brush);
-    void drawBatch(const engine::Pass& pass, const engine::Batch& batch);
+    /// False when its picture is not ready. `everything` draws the hidden triangles too.
+    bool drawBatch(const engine::Pass& pass, const engine::Batch& batch, bool everything = false);
     SDL_Texture* surface(std::size_t number, const SDL_Rect& view);
 
     SDL_Renderer* renderer_;
@@ -41,6 +58,16 @@ private:
     std::vector<bool> hidden_;
     /// For each surface of the list being drawn, the bounds of what its pass drew, in pixels.
     std::vector<engine::Rect> surfaceInk_;
+
+    /// The last pass of the last frame, with the filters of its pictures.
+    engine::Pass lastPass_;
+    std::vector<engine::Filter> lastFilters_;
+    SDL_Point lastView_{};
+    /// How many of its first batches were as in the frame before it.
+    std::size_t lastUnchanged_ = 0;
+    /// What the first `stillBatches_` batches of the last pass drew, over black, while they do not change.
+    SdlPtr<SDL_Texture> still_;
+    std::size_t stillBatches_ = 0;
 };
 
 }  // namespace desktop

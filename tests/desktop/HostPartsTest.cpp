@@ -9,6 +9,7 @@
 #include "desktop/Letterbox.h"
 #include "desktop/Mixer.h"
 #include "desktop/Options.h"
+#include "desktop/Renderer.h"
 #include "desktop/TextureCache.h"
 #include "desktop/Window.h"
 #include "support/Patience.h"
@@ -252,6 +253,59 @@ TEST(TextureCache, ALargePictureDecodedAheadGoesToTheRendererThroughSeveralFrame
     }
     cache.endFrame();
     EXPECT_FALSE(cache.leftOut());
+}
+
+/// A picture drawn into a rectangle of a layout of 100 x 100 units, as a batch of its own.
+void addPicture(Pass& pass, Texture& texture, const Rect& rect) {
+    const auto first = static_cast<int>(pass.vertices.size());
+    const Rgba white{opaque, opaque, opaque, opaque};
+    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        pass.vertices.push_back(
+            {{rect.x + rect.width * corner.x, rect.y + rect.height * corner.y}, white, {corner.x, 1 - corner.y}});
+    }
+    const auto firstIndex = static_cast<int>(pass.indices.size());
+    for (const int corner : {0, 1, 2, 0, 2, 3}) pass.indices.push_back(first + corner);
+    pass.batches.push_back({.brush = {.texture = &texture}, .firstIndex = firstIndex, .indexCount = 6});
+}
+
+TEST(Renderer, WhatStandsStillUnderAMovingPictureIsDrawnAsItWouldBeAfresh) {
+    const TestFiles files({{"red.png", Picture(4, 4, {200, 0, 0, 255}).png()},
+                           {"blue.png", Picture(4, 4, {0, 0, 200, 255}).png()},
+                           {"veil.png", Picture(4, 4, {0, 100, 0, 128}).png()},
+                           {"spot.png", Picture(4, 4, {250, 250, 0, 255}).png()},
+                           {"mover.png", Picture(4, 4, {255, 255, 255, 255}).png()}});
+    TestShell shell;
+    constexpr Size size{100, 100};
+    const Window window(size, Window::Mode::Offscreen);
+    Texture red{"red.png", {4, 4}}, blue{"blue.png", {4, 4}}, veil{"veil.png", {4, 4}}, spot{"spot.png", {4, 4}},
+        mover{"mover.png", {4, 4}};
+    const auto frame = [&](Texture& backdrop, float moverX) {
+        Pass pass;
+        addPicture(pass, backdrop, {0, 0, 100, 100});
+        addPicture(pass, veil, {10, 10, 80, 80});
+        addPicture(pass, spot, {45, 45, 10, 10});
+        addPicture(pass, mover, {moverX, 35, 30, 30});
+        return DrawList{{0, 0, 100, 100}, {std::move(pass)}};
+    };
+    const auto picture = [&](Renderer& renderer, const DrawList& list) {
+        renderer.draw({&list, 1}, {{}, size});
+        Picture shown(100, 100);
+        SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), 100 * 4);
+        return shown;
+    };
+
+    Renderer kept(window.renderer(), files, shell);
+    // The mover hides the spot while the still part is kept, then moves away from it; then the backdrop changes.
+    const std::vector<std::pair<Texture*, float>> frames{{&red, 0}, {&red, 5},  {&red, 35},  {&red, 40},  {&red, 70},
+                                                         {&red, 0}, {&blue, 0}, {&blue, 10}, {&blue, 20}, {&blue, 70}};
+    for (std::size_t number = 0; number < frames.size(); ++number) {
+        const DrawList list = frame(*frames[number].first, frames[number].second);
+        Renderer fresh(window.renderer(), files, shell);
+        const Picture expected = picture(fresh, list);
+        const float moverX = frames[number].second;
+        ASSERT_EQ(expected.at(50, 50) == Rgba(255, 255, 255, 255), moverX > 20 && moverX < 50) << "frame " << number;
+        EXPECT_TRUE(picture(kept, list) == expected) << "frame " << number;
+    }
 }
 
 TEST(Bitmap, APictureLargerThanTheGameDrawsIsRefusedFromItsHeader) {
