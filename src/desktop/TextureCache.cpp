@@ -12,10 +12,16 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t decodersAtOnce = 4;
-/// Handing pixels to the renderer costs the main thread a millisecond or more for each megabyte, so a frame hands over
-/// no more than this of what was decoded ahead of need, and a large picture goes over in bands through several frames.
+/// Making a texture and handing it its pixels each cost the main thread about a millisecond for each megabyte, so a
+/// frame makes textures for no more than this of what was decoded ahead of need, though for one picture at least...
+constexpr std::size_t admittedInAFrame = 4 << 20;
+/// ...and hands over no more than this of their pixels, so that a large picture goes over in bands through several
+/// frames.
 constexpr std::size_t uploadedInAFrame = 3 << 20;
 constexpr int ownMappingFrom = 128 << 10;
+/// A picture takes its size in memory, and more, while it is decoded and until the renderer has all of it; so many
+/// large ones at once would raise the game's peak of memory.
+constexpr std::size_t mostUnderWay = 24 << 20;
 /// How long a picture decoded or asked for ahead of need is kept for its next drawing, before the others that are not
 /// drawn.
 constexpr std::uint64_t awaitedFrames = 10 * engine::framesPerSecond;
@@ -39,7 +45,7 @@ void TextureCache::setMagnified(bool magnified) {
 void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
     ++frame_;
     ++prefetches_;
-    admitFinished();
+    admitFinished(admittedInAFrame);
     upload(uploadedInAFrame);
     for (engine::Texture* texture : wanted) {
         if (const auto held = entries_.find(texture); held != entries_.end()) {
@@ -53,10 +59,15 @@ void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
     // Only what fits beside the pictures that are kept in any case is decoded ahead, or the budget would let go of it
     // at once, and a screen that keeps asking would have it decoded again every frame.
     std::size_t kept = keptBytes(lastDrawn_);
+    std::size_t underWay = bytesUnderWay();
     for (; !queue_.empty() && decoding_.size() < decodersAtOnce; queue_.pop_front()) {
         engine::Texture* next = queue_.front();
-        if (entries_.contains(next) || decoding_.contains(next) || kept + bytesOf(*next) > budget()) continue;
-        kept += bytesOf(*next);
+        const std::size_t bytes = bytesOf(*next);
+        if (entries_.contains(next) || decoding_.contains(next) || kept + bytes > budget()) continue;
+        // The rest waits for what is under way.
+        if (underWay > 0 && underWay + bytes > mostUnderWay) break;
+        kept += bytes;
+        underWay += bytes;
         decoding_.emplace(next, decode(*next));
     }
     // The window is not redrawn while its picture stands still, and meanwhile the budget must hold as well.
@@ -100,10 +111,14 @@ void TextureCache::endFrame() {
     lastDrawn_ = frame_++;
 }
 
-void TextureCache::admitFinished() {
-    for (auto job = decoding_.begin(); job != decoding_.end();) {
+void TextureCache::admitFinished(std::size_t bytes) {
+    std::size_t admitted = 0;
+    for (auto job = decoding_.begin(); job != decoding_.end() && admitted < bytes;) {
         const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (finished) admit(*job->first, job->second.get());
+        if (finished) {
+            admit(*job->first, job->second.get());
+            admitted += entries_.at(job->first).bytes;
+        }
         job = finished ? decoding_.erase(job) : std::next(job);
     }
 }
@@ -179,6 +194,13 @@ std::size_t TextureCache::bytesOf(const engine::Texture& texture) const {
 
 bool TextureCache::awaited(const Entry& entry) const {
     return !entry.drawn && prefetches_ - entry.admitted < awaitedFrames;
+}
+
+std::size_t TextureCache::bytesUnderWay() const {
+    std::size_t bytes = 0;
+    for (const auto& job : decoding_) bytes += bytesOf(*job.first);
+    for (const auto& [texture, upload] : uploads_) bytes += upload.bitmap.pixels().size_bytes();
+    return bytes;
 }
 
 std::size_t TextureCache::keptBytes(std::uint64_t keptSince) const {

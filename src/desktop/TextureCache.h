@@ -63,8 +63,8 @@ private:
 
     std::string fileOf(const engine::Texture& texture) const;
     Decoding decode(const engine::Texture& texture) const;
-    /// Takes in what the decoders have finished.
-    void admitFinished();
+    /// Takes in what the decoders have finished, up to about `bytes` of it.
+    void admitFinished(std::size_t bytes);
     /// Makes the texture, whose pixels follow.
     void admit(engine::Texture& texture, std::optional<Bitmap> bitmap);
     /// Hands about `bytes` of the pixels taken in over to the renderer.
@@ -78,6 +78,8 @@ private:
     std::size_t bytesOf(const engine::Texture& texture) const;
     /// Decoded or asked for ahead of need, not drawn since, and still to be kept for its drawing.
     bool awaited(const Entry& entry) const;
+    /// What is being decoded or handed over to the renderer, in pixels that will be held.
+    std::size_t bytesUnderWay() const;
     /// What the budget keeps before all else: what was drawn since `keptSince`, what is awaited and what is being
     /// decoded.
     std::size_t keptBytes(std::uint64_t keptSince) const;

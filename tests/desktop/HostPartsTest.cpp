@@ -228,6 +228,28 @@ TEST(TextureCache, AnImpatientFrameLeavesOutWhatIsStillBeingDecodedAndSaysSo) {
     EXPECT_EQ(std::ranges::count(files.readers, std::this_thread::get_id()), 0) << "the main thread decoded";
 }
 
+TEST(TextureCache, LargePicturesAskedForTogetherAreDecodedAFewAtATime) {
+    const std::string square = Picture(10, 10).png();
+    SlowFiles files({{std::string(SlowFiles::slowPath), square}, {"b.png", square}, {"c.png", square}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell);
+    // Each would take sixteen megabytes.
+    constexpr Size sheet{2048, 2048};
+    Texture slow{std::string(SlowFiles::slowPath), sheet}, b{"b.png", sheet}, c{"c.png", sheet};
+
+    cache.prefetch({&slow, &b, &c});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cache.prefetch({});
+    EXPECT_EQ(files.readers.size(), 1U) << "all three were decoded at once";
+    files.letGo();
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({});
+        return cache.bytesHeld() == 3 * 400;
+    }));
+    EXPECT_EQ(files.readers.size(), 3U);
+}
+
 TEST(TextureCache, ALargePictureDecodedAheadGoesToTheRendererThroughSeveralFrames) {
     const std::string large = Picture(2048, 1024).png();
     const TestFiles files({{"a.png", large}, {"b.png", large}});
