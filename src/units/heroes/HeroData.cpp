@@ -66,7 +66,7 @@ constexpr HeroData heroes[] = {
         .tapReactionFaces = {4, 3, 0},
     },
     {   // Yona
-        .name = "鶴ケ坂 夜奈",
+        .name = "鶴ヶ坂 夜奈",
         .style = "抜刀術",
         .faceFocus = {382, 236},
         .stats = {130, 110, 150, 110, 45, 90, 90, 90, 30},
