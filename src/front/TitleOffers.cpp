@@ -98,7 +98,7 @@ void GameTwitterClicked(Node& icon) {
     if (pGameEnv->tweetBonusGiven) {
         const auto share = [] {
             NativeBridge::openTweetDialog(
-                "地味だけど意外とハマる!!たまにはノベル風シュミレーションRPGはいかが!? #Pellucor");
+                "地味だけど意外とハマる!!たまにはノベル風シミュレーションRPGはいかが!? #Pellucor");
         };
         return Screen::askQuestion(
             fmt::format("Twitterでこのアプリのことを\n呟こう!!\nTwitterでつぶやきますか?\n\n公式アカウント\n「{}」",
