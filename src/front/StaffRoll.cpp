@@ -109,7 +109,7 @@ void slideAssets() {
 }
 
 void raiseThanks(float pace, float makerY, float thanksY) {
-    SetMoveFont(pace, {"Special Thank", -50, green});
+    SetMoveFont(pace, {"Special Thanks", -50, green});
     SetMoveFont(pace, {"このゲームをプレイして下さった皆様", -100, pink});
     SetMoveFont(pace, {"Produced By", makerY, green, 1.25f});
     SetMoveFont(pace, {"Brelmont", makerY - 50, cyan, 1.25f});

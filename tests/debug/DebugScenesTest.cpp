@@ -45,7 +45,7 @@ TEST_F(DebugScenes, AStoryOfAnyPageIsPlayedAsInARealGame) {
         int halfDay;
     };
     for (const auto& [page, label, story, halfDay] :
-         {Case{1, "10日目 バットルート", 41, 20}, Case{1, "夜奈ルート3", 113, 1}, Case{2, "夜奈ルート4", 114, 1},
+         {Case{1, "10日目 バッドルート", 41, 20}, Case{1, "夜奈ルート3", 113, 1}, Case{2, "夜奈ルート4", 114, 1},
           Case{3, "秘密の酒場", 2008, 1}}) {
         pGameEnv->replayMode = true;
         game.goTo(SceneId::DebugScene);
