@@ -113,6 +113,7 @@ TEST_F(StatusScreen, TheItemListDescribesARowAndGivesWayToOtherPages) {
     EXPECT_TRUE(game->shows(ItemData::getDescription(2)));
     game->tapAt(300, 540);
     EXPECT_TRUE(game->shows(ItemData::getDescription(5)));
+    expectBarOver(ItemData::getName(5));
     game->pressBack();
     EXPECT_EQ(mode(), StatusMode::Items);
     game->tapAt(640, 576);
@@ -141,6 +142,17 @@ TEST_F(StatusScreen, EachExchangeIsPaidOnceAndSaved) {
     ASSERT_TRUE(ConfigDataManager::Load(LoadKind::Slot, 0));
     EXPECT_EQ(env().items, (std::map<int, int>{{4, 1}, {8, 1}, {12, 1}, {16, 1}, {17, 1}}));
     EXPECT_EQ(env().paymentMoney, 45);
+}
+
+TEST_F(StatusScreen, TheExchangeMarksARowFromAboveAndPointsToAnOfferWallOnlyWhereThereIsOne) {
+    for (const bool onAPhone : {false, true}) {
+        launch({}, onAPhone);
+        env().collectionStories = {StoryId::FirstDreamAfter};
+        openExchange(0);
+        EXPECT_EQ(game->button("tapjoy.png") != nullptr, onAPhone);
+    }
+    tapExchangeRow(2);
+    expectBarOver(ItemData::getName(12));
 }
 
 TEST_F(StatusScreen, AnExchangeNeedsTheFragmentsAndWritesNoSlotOfAnotherGame) {
