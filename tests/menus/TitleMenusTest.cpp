@@ -109,11 +109,14 @@ protected:
     const LoopbackServer server{{LoopbackServer::Reply{}}};
 };
 
-TEST_F(HowToPlay, NoRowLeavesThePageOrCoversAnother) {
+TEST_F(HowToPlay, NoRowLeavesThePageOrRunsIntoAnother) {
+    // Two rows closer than a space read as one.
+    constexpr float gap = 10;
     for (int page = 0; page <= lastHelpPage; ++page, turn(1)) {
         std::vector<engine::Rect> taken;
         for (const engine::Label* label : game->all<engine::Label>()) {
-            const engine::Rect box = label->boxInScene();
+            const engine::Rect text = label->boxInScene();
+            const engine::Rect box{text.x, text.y, text.width + gap, text.height};
             EXPECT_LE(box.maxX(), game->inLayout({790, 0}).x) << label->text();
             for (const engine::Rect& other : taken) EXPECT_TRUE(box.intersection(other).empty()) << label->text();
             taken.push_back(box);
