@@ -139,6 +139,13 @@ void drawLoading(Canvas& canvas) {
     divider(canvas, {650, 372}, 360);
 }
 
+/// Behind the staff roll, whose lines rise through the middle: a dark sky, the milky way and the old chart, all dim.
+void drawStaffRollSky(Canvas& canvas, const Drawings& drawings) {
+    paintSky(canvas, drawings, {.horizon = darker(dusk, 0.35), .seed = 43, .milkyWay = 0.5});
+    starChart(canvas, {650, 300}, 330, gold.withAlpha(0.1));
+    vignette(canvas, 0.6);
+}
+
 void drawDuelSky(Canvas& canvas, const Drawings& drawings) {
     paintSky(canvas, drawings, {.horizon = dusk, .seed = 21, .milkyWay = 0.7});
     starChart(canvas, {400, 300}, 300, cyan.withAlpha(0.12));
@@ -166,6 +173,7 @@ void addBackdrops(Pictures& pictures) {
     pictures.add("BG/gameover.jpg", 800, 600, drawGameOver);
     pictures.add("BG/display_bg.png", 1300, 600, drawWideFrame);
     pictures.add("BG/99.jpg", 1300, 600, drawLoading);
+    pictures.add("BG/staff_roll.jpg", 1300, 600, drawStaffRollSky);
     pictures.add("BG/battle_bg.png", 800, 600, drawDuelSky);
     pictures.add("BG/battle_filter.png", 800, 600, drawDuelCurtain);
 }
