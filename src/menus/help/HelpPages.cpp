@@ -39,13 +39,14 @@ HelpPage aboutTheGame() {
             {360, "集めた欠片は、タイトルメニューの「夢の欠片」で追加コンテンツと交換できます。"},
             {320, "追加コンテンツは遊びの幅を広げるもので、ゲームの進行には影響しません。"},
             {280, "何も交換しなくても、最後まで遊ぶことができます。"},
-            {120,
-             "このゲームは「アドベンチャーパート」と「バトルパート」でできています。\n"
-             "次のページから、それぞれについて説明します。"},
         },
     };
     // Fragments come from outside only where there is an offer wall or a video.
     const bool outsideFragments = has(Service::OfferWall) || has(Service::Video);
+    // With neither the note nor a link below them, the last lines close up under the others.
+    page.rows.push_back({outsideFragments || has(Service::Site) ? 120 : 240,
+                         "このゲームは「アドベンチャーパート」と「バトルパート」でできています。\n"
+                         "次のページから、それぞれについて説明します。"});
     if (outsideFragments) {
         page.rows.insert(page.rows.end(),
                          {{240, "※タイトル画面の外部広告で獲得した夢の欠片は、通信状況によっては受け取りが"},
