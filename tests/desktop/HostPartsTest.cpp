@@ -82,16 +82,26 @@ TEST(PhoneStandIns, WhatWouldCoverTheGameSendsItAwayAndBackAfterTheFrame) {
     };
     EXPECT_FALSE(trips([&] { host.ads.show("smart_ad"); }));
     EXPECT_TRUE(trips([&] { host.ads.show("full_ad"); }));
-    EXPECT_FALSE(trips([&] { host.activity.find("tapjoyConnect", "()V")(""); }));
-    for (const char* name : {"GooglePlayConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"}) {
-        EXPECT_TRUE(trips([&] { host.activity.find(name, "()V")(""); })) << name;
-    }
+    EXPECT_TRUE(trips([&] { host.activity.find("GooglePlayConnect", "()V")(""); }));
     EXPECT_TRUE(trips([&] { host.activity.find("tweetDialogJNI", "(Ljava/lang/String;)V")("夢"); }));
     EXPECT_FALSE(host.activity.find("tweetDialogJNI", "()V"));
 
     EXPECT_EQ(host.activity.clipboard, "夢");
     EXPECT_THAT(host.shell.urls, ElementsAre("https://store.example/"));
-    EXPECT_EQ(host.shell.messages.size(), 3U);
+    EXPECT_EQ(host.shell.messages.size(), 1U);
+}
+
+TEST(PhoneStandIns, TheDesktopHasNoOfferWallNorVideoAndAStorePageOnlyWithItsAddress) {
+    for (const std::string storePage : {"", "https://store.example/"}) {
+        desktop::Excursion excursion;
+        TestShell shell;
+        desktop::DesktopActivity activity(
+            excursion, shell, [](std::string_view) { return true; }, storePage);
+        for (const char* name : {"tapjoyConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"}) {
+            EXPECT_FALSE(activity.find(name, "()V")) << name;
+        }
+        EXPECT_EQ(static_cast<bool>(activity.find("GooglePlayConnect", "()V")), !storePage.empty());
+    }
 }
 
 TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
