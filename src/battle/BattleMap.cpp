@@ -185,7 +185,12 @@ void BattleMap::ProcBackScene() {
     stage_.field.camera().touchEnded();
     stage_.fastForward = touchLive_ = false;
     showFragmentCount();
-    if (stage_.turnSide == TurnSide::Player) heroes_.resumeAfterDuel();
+    if (stage_.turnSide == TurnSide::Player) {
+        heroes_.resumeAfterDuel();
+    } else {
+        // Nobody recovers after a duel that an enemy started, but its time is spent all the same.
+        pBattleInfo->battleElapsed = 0;
+    }
 
     const Character* fallen = fallenInDuel();
     pBattleInfo->result = DuelResult::None;

@@ -16,6 +16,8 @@ constexpr float secondsToHold = 0.25f;
 constexpr float fingerTravel = 500;
 constexpr float zoomPerNotch = 0.05f;
 constexpr float travelPerFrame = 0.01f;
+/// A finger that has stood this long before it lifts has put the field where it wants it.
+constexpr float restBeforeLift = 0.1f;
 
 float towards(int from, int to) {
     return from == to ? 0 : from < to ? travelPerFrame : -travelPerFrame;
@@ -35,18 +37,28 @@ Vec2 FieldCamera::layoutPointOf(Cell cell) const {
 
 void FieldCamera::touchBegan() {
     touching_ = true;
+    sinceLastPan_ = 0;
     stopGliding();
 }
 
+void FieldCamera::touchEnded() {
+    if (touching_ && sinceLastPan_ > restBeforeLift) stopGliding();
+    touching_ = false;
+    trail_.clear();
+}
+
 void FieldCamera::touchesMoved(Touches touches) {
-    if (touches.size() == 2) {
+    if (touches.size() == 2 && trail_.knowsAll(touches)) {
+        const auto before = [this](const Touch& touch) { return touch.position - *trail_.stepOf(touch); };
         const float gap = (touches[0].position - touches[1].position).length();
-        const float gapBefore = (touches[0].previous - touches[1].previous).length();
+        const float gapBefore = (before(touches[0]) - before(touches[1])).length();
         zoomBy((gap - gapBefore) / fingerTravel);
-    } else if (touches.size() == 1 && held()) {
-        velocity_ = -touches[0].delta() / fingerTravel;
+    } else if (const auto step = touches.size() == 1 && held() ? trail_.stepOf(touches[0]) : std::nullopt) {
+        velocity_ = -*step / fingerTravel;
         panBy({velocity_.x * sidewaysPan_, velocity_.y});
+        sinceLastPan_ = 0;
     }
+    trail_.record(touches);
 }
 
 void FieldCamera::wheelTurned(float notches) {
@@ -61,6 +73,7 @@ void FieldCamera::advance() {
     constexpr float friction = 0.95f;
     constexpr float atRest = 0.001f;
     holdTime_ = touching_ ? holdTime_ + pGameEnv->frameDelta : 0;
+    sinceLastPan_ += pGameEnv->frameDelta;
     if (touching_ || velocity_ == Vec2{}) return;
     panBy(velocity_);
     velocity_ = velocity_ * friction;

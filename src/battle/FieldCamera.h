@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "duel/BattleSubScreen.h"
+#include "duel/FingerTrail.h"
 #include "state/Cell.h"
 
 inline constexpr int cellSide = 60;
@@ -13,7 +13,8 @@ constexpr engine::Vec2 centerOf(Cell cell) {
 }
 
 /// Which part of the field is in the middle of the layout, and how large. A finger that has rested for a moment pans
-/// it, two fingers zoom it, and it can travel to a cell by itself.
+/// it, two fingers zoom it, and it can travel to a cell by itself. Each finger's first move of a gesture only marks
+/// where it is; the field follows from its second. Points are in the layout's units, whatever the window's size.
 class FieldCamera {
 public:
     struct Style {
@@ -32,8 +33,8 @@ public:
 
     void touchBegan();
     void touchesMoved(Touches touches);
-    /// The field glides on with the finger's last speed.
-    void touchEnded() { touching_ = false; }
+    /// The field glides on with the finger's last speed, unless the finger rested before it lifted.
+    void touchEnded();
     void wheelTurned(float notches);
     /// Whether a finger has rested long enough to pan.
     bool held() const;
@@ -59,6 +60,8 @@ private:
     engine::Vec2 anchor_{0.5f, 0.3f};
     engine::Vec2 velocity_;  ///< Of the anchor, per frame.
     std::optional<Cell> goal_;
+    FingerTrail trail_;
     bool touching_ = false;
     float holdTime_ = 0;
+    float sinceLastPan_ = 0;
 };

@@ -80,7 +80,8 @@ std::optional<int> SkillBar::slotAt(Vec2 scenePoint) const {
 }
 
 void SkillBar::press(Vec2 scenePoint) {
-    swipe_ = 0;
+    trail_.clear();
+    swipeLeft_ = swipeLength;
     swiped_ = false;
     pressed_ = slotAt(scenePoint);
     if (pressed_ && !inUpperRow(*pressed_)) pressed_.reset();
@@ -88,10 +89,18 @@ void SkillBar::press(Vec2 scenePoint) {
 }
 
 void SkillBar::drag(Touches touches) {
-    const float step = touches.size() == 1 ? touches.front().delta().y : 0;
-    if (step * swipe_ <= 0) swipe_ = 0;
-    swipe_ += step;
-    if (std::abs(swipe_) <= swipeLength || std::exchange(swiped_, true)) return;
+    const auto moved = touches.size() == 1 ? trail_.stepOf(touches.front()) : std::nullopt;
+    trail_.record(touches);
+    if (touches.size() > 1) swipeLeft_ = swipeLength;
+    if (!moved) return;
+    // A move that turns back, or goes only sideways, starts the count again, and counts only from the next one.
+    const float rise = moved.value_or(Vec2{}).y;
+    const bool up = rise > 0;
+    const bool onwards = rise != 0 && up == swipingUp_;
+    swipeLeft_ = onwards ? swipeLeft_ - std::abs(rise) : swipeLength;
+    swipingUp_ = up;
+    if (swipeLeft_ >= 0 || std::exchange(swiped_, true)) return;
+    swipeLeft_ = swipeLength;
     if (hasSecondRow()) swapRows();
 }
 

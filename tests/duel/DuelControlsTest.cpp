@@ -115,6 +115,26 @@ TEST_F(DuelSkills, ALongVerticalDragSwapsTheRows) {
     EXPECT_TRUE(game.shows("アクアリウス"));
 }
 
+TEST_F(DuelSkills, ASwipeCountsFromTheFingersFirstMove) {
+    teach(6);
+    fight();
+    game.press(game.inLayout({100, 220}));
+    game.moveTo(game.inLayout({100, 290}));
+    game.release(game.inLayout({100, 290}));
+    game.wait(0.2f);
+    tapSkill(0);
+    EXPECT_TRUE(game.shows("斬駆")) << "70 points from the press, but not yet from the first move";
+    ASSERT_TRUE(reaches(Battling));
+
+    game.press(game.inLayout({100, 220}));
+    // The first move marks the finger and the second sets the direction; 66 points onwards turn the page.
+    for (const int y : {225, 235, 270, 301}) game.moveTo(game.inLayout({100, y}));
+    game.release(game.inLayout({100, 301}));
+    game.wait(0.2f);
+    tapSkill(0);
+    EXPECT_TRUE(game.shows("アクアリウス"));
+}
+
 TEST_F(DuelSkills, FiveSkillsNeverSwapRows) {
     teach(5);
     fight();
