@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "state/GameEnv.h"
 #include "toolkit/Layout.h"
@@ -54,8 +55,9 @@ void FieldCamera::touchesMoved(Touches touches) {
         const float gapBefore = (before(touches[0]) - before(touches[1])).length();
         zoomBy((gap - gapBefore) / fingerTravel);
     } else if (const auto step = touches.size() == 1 && held() ? trail_.stepOf(touches[0]) : std::nullopt) {
-        velocity_ = -*step / fingerTravel;
-        panBy({velocity_.x * sidewaysPan_, velocity_.y});
+        const Vec2 change = -*step / fingerTravel;
+        panBy({change.x * sidewaysPan_, change.y});
+        panThisFrame_ += change;
         sinceLastPan_ = 0;
     }
     trail_.record(touches);
@@ -70,11 +72,18 @@ bool FieldCamera::held() const {
 }
 
 void FieldCamera::advance() {
-    constexpr float friction = 0.95f;
+    // The field moves faster than the finger, so a long glide would carry it far past where the finger let go.
+    constexpr float friction = 0.8f;
     constexpr float atRest = 0.001f;
     holdTime_ = touching_ ? holdTime_ + pGameEnv->frameDelta : 0;
     sinceLastPan_ += pGameEnv->frameDelta;
-    if (touching_ || velocity_ == Vec2{}) return;
+    if (touching_) {
+        // The speed of the last few frames, so that a finger which slows down before it lifts lets the field slow too.
+        constexpr float memory = 0.5f;
+        velocity_ = velocity_ * memory + std::exchange(panThisFrame_, {}) * (1 - memory);
+        return;
+    }
+    if (velocity_ == Vec2{}) return;
     panBy(velocity_);
     velocity_ = velocity_ * friction;
     if (std::abs(velocity_.x) < atRest && std::abs(velocity_.y) < atRest) stopGliding();

@@ -40,7 +40,7 @@ public:
     bool held() const;
     /// One frame of the hold and the glide.
     void advance();
-    void stopGliding() { velocity_ = {}; }
+    void stopGliding() { velocity_ = panThisFrame_ = {}; }
 
     /// Whether the cell is well inside the layout.
     bool sees(Cell cell) const;
@@ -59,6 +59,7 @@ private:
     float scale_;
     engine::Vec2 anchor_{0.5f, 0.3f};
     engine::Vec2 velocity_;  ///< Of the anchor, per frame.
+    engine::Vec2 panThisFrame_;
     std::optional<Cell> goal_;
     FingerTrail trail_;
     bool touching_ = false;

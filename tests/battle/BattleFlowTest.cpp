@@ -361,8 +361,20 @@ TEST_F(Battle, TheMousePansAfterAHoldFromItsSecondMoveAndZoomsWithinLimits) {
     game->moveTo(start + Vec2{30, -45});
     EXPECT_THAT(camera.anchor(), IsAt(opening.x - 0.1f, opening.y + 0.1f));
     game->release(start + Vec2{30, -45});
-    game->wait(4);
-    EXPECT_THAT(camera.anchor(), IsAt(0.2f, 0.8f)) << "It glides on to the limits";
+    game->wait(2);
+    const Vec2 glided = camera.anchor();
+    EXPECT_LT(glided.x, opening.x - 0.15f) << "It glides on";
+    EXPECT_GT(glided.y, opening.y + 0.15f);
+    game->wait(1);
+    EXPECT_THAT(camera.anchor(), IsAt(glided.x, glided.y)) << "and comes to rest";
+
+    game->drag(start, start + Vec2{100, -100}, 3);
+    game->press(start);
+    game->wait(0.3f);
+    for (const Vec2 step : {Vec2{0, 0}, {100, -100}, {200, -200}}) game->moveTo(start + step);
+    game->release(start + Vec2{200, -200});
+    game->wait(2);
+    EXPECT_THAT(camera.anchor(), IsAt(0.2f, 0.8f)) << "never past the limits";
 
     game->press(start);
     game->wait(0.3f);
