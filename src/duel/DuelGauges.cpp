@@ -40,7 +40,8 @@ int stepFor(int gap) {
 
 DuelGauges::DuelGauges(bool withNumbers)
     : reserved_(addBattlePart(*this, spFillCell, {heroBarLeft, 490}, Reserved)),
-      poolText_(Util::SetCreateFontLT(*this, "", {125, 495}, Text, 0.6f)) {
+      // Under the bar's right end, where the shade of the SP that the queue will take ends.
+      poolText_(Util::SetCreateFontRT(*this, "", {377, 477}, Text, 0.55f)) {
     for (const Character* unit : {engagedEnemy(), engagedPlayer()}) {
         for (const bool hp : {true, false}) addGauge(*unit, hp, withNumbers);
     }
@@ -76,6 +77,13 @@ void DuelGauges::BattlingStatus() {
         const int gap = *gauge.value - gauge.shown;
         if (gap == 0) continue;
         gauge.shown += gap > 0 ? stepFor(gap) : -stepFor(-gap);
+        redraw(gauge);
+    }
+}
+
+void DuelGauges::settle() {
+    for (Gauge& gauge : gauges_) {
+        gauge.shown = *gauge.value;
         redraw(gauge);
     }
 }
