@@ -69,8 +69,8 @@ public:
     void advance();
     void clear();
 
-    /// Where the chip at this place in a queue of `count` stands.
-    static engine::Vec2 placeOf(std::size_t index, std::size_t count);
+    /// Where the chip at this place in the queue stands.
+    static engine::Vec2 placeOf(std::size_t index);
 
 private:
     void lineUp(float seconds) const;
