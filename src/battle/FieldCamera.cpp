@@ -116,6 +116,32 @@ bool FieldCamera::CameraForcus() {
     return true;
 }
 
+void FieldCamera::frame(std::span<const Cell> mustSee, std::span<const Cell> wouldSee, const Rect& view) {
+    if (mustSee.empty()) return;
+    const auto boxOf = [](Cell cell) {
+        return Rect{centerOf(cell) - Vec2{cellSide, cellSide} / 2, {cellSide, cellSide}};
+    };
+    const auto fits = [&](const Rect& box) {
+        return box.width * scale_ <= view.width && box.height * scale_ <= view.height;
+    };
+    const auto joined = [](const Rect& box, const Rect& other) {
+        const Vec2 low{std::min(box.x, other.x), std::min(box.y, other.y)};
+        const Vec2 high{std::max(box.maxX(), other.maxX()), std::max(box.maxY(), other.maxY())};
+        return Rect{low, {high.x - low.x, high.y - low.y}};
+    };
+    Rect box = boxOf(mustSee.front());
+    for (const Cell cell : mustSee) box = joined(box, boxOf(cell));
+    for (const Cell cell : wouldSee) {
+        if (const Rect larger = joined(box, boxOf(cell)); fits(larger)) box = larger;
+    }
+    lookAt(box.center(), view.center());
+}
+
+void FieldCamera::lookAt(Vec2 fieldPoint, Vec2 layoutPoint) {
+    anchor_ = {};
+    panBy((fieldPoint - (layoutPoint - layoutCenter) / scale_) / fieldSide);
+}
+
 Cell FieldCamera::middleCell() const {
     const auto along = [this](float fraction) {
         return static_cast<int>(std::trunc(fieldSide * scale_ * fraction) / (cellSide * scale_));

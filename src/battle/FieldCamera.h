@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "duel/FingerTrail.h"
 #include "state/Cell.h"
@@ -47,12 +48,16 @@ public:
     /// Whether everything within `reach` of the cell's centre, in the field's space, is inside the layout.
     bool shows(Cell cell, float reach) const;
     void travelTo(Cell cell) { goal_ = cell; }
+    /// Looks at all of `mustSee`, and at as many of `wouldSee`, in that order, as fit with them into `view`, a part
+    /// of the layout that nothing covers. The scale stays.
+    void frame(std::span<const Cell> mustSee, std::span<const Cell> wouldSee, const engine::Rect& view);
     /// One frame of the travel. False when none is under way.
     bool CameraForcus();
 
 private:
     Cell middleCell() const;
     void panBy(engine::Vec2 change);
+    void lookAt(engine::Vec2 fieldPoint, engine::Vec2 layoutPoint);
     void zoomBy(float change);
 
     float sidewaysPan_;
