@@ -13,7 +13,7 @@ public:
     enum class Play { Fair, Assisted };
 
     /// `afterFrame` goes to every game that is launched.
-    Gamer(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame = {});
+    Gamer(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame = {}, engine::Size view = {1280, 720});
 
     void act();
     /// Plays until the credits begin.

@@ -12,6 +12,12 @@ namespace {
 /// Named after the command, so that commands which run side by side keep their own.
 std::string failurePicture;
 
+engine::Size parseView(const std::string& text) {
+    const auto times = text.find('x');
+    if (times == std::string::npos) throw std::runtime_error("a view is WIDTHxHEIGHT");
+    return {std::stof(text.substr(0, times)), std::stof(text.substr(times + 1))};
+}
+
 }  // namespace
 
 void fail(TestGame& game, const std::string& what) {
@@ -43,6 +49,10 @@ int main(int argc, char** argv) try {
     auto* content = options.add_subcommand("content", "Read every script along every branch");
     auto* gallery = options.add_subcommand("gallery", "Draw every screen and page");
     gallery->add_option("DIR", folder)->required();
+    std::string view = "1280x720";
+    bool battlesOnly = false;
+    gallery->add_option("--view", view, "The view's size in pixels, WxH");
+    gallery->add_flag("--battles", battlesOnly, "Only the states of the battles that a play-through passes by");
     options.add_subcommand("bench", "Measure speed and memory");
     auto* bareWindow = options.add_subcommand("bare-window")->group("");
     CLI11_PARSE(options, argc, argv);
@@ -54,7 +64,7 @@ int main(int argc, char** argv) try {
         fmt::print("{}\n", *campaign  ? playCampaign(seed, playThroughs, assisted)
                            : *monkey  ? playMonkey(seed, frames)
                            : *content ? checkContent()
-                           : *gallery ? drawGallery(folder)
+                           : *gallery ? drawGallery(folder, parseView(view), battlesOnly)
                                       : runBenchmark());
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("seed {}: {}", seed, failure.what()));
