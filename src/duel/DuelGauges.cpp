@@ -40,8 +40,9 @@ int stepFor(int gap) {
 
 DuelGauges::DuelGauges(bool withNumbers)
     : reserved_(addBattlePart(*this, spFillCell, {heroBarLeft, 490}, Reserved)),
-      // Under the bar's right end, where the shade of the SP that the queue will take ends.
-      poolText_(Util::SetCreateFontRT(*this, "", {377, 477}, Text, 0.55f)) {
+      // Beside the first-aid button, which also spends SP: on the bar it would cover the bar's numbers, and under
+      // it the hero's shout.
+      poolText_(Util::SetCreateFont(*this, "", {243, 394}, Text, 0.6f, white, 0, anchor::left)) {
     for (const Character* unit : {engagedEnemy(), engagedPlayer()}) {
         for (const bool hp : {true, false}) addGauge(*unit, hp, withNumbers);
     }

@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Layout.h"
 
 using namespace engine;
 
@@ -39,8 +40,7 @@ Node* SetCreateCaption(Node& parent, Caption word, std::string_view value, Vec2 
     line->setContentSize({width, lineHeight});
     line->setAnchor(anchor);
     line->setScale(scale);
-    line->setPosition(position);
-    return parent.add(std::move(line), tag, tag);
+    return addAt(parent, line, position, tag);
 }
 
 }  // namespace Util
