@@ -71,7 +71,13 @@ void MapStage::clearMarks() {
 
 void MapStage::DispCommand() {
     battlePhase = ChoosingCommand;
-    commands.open(*selected, afterBattleUnit != nullptr);
+    const Board board = currentBoard();
+    bool enemyInReach = false;
+    for (const Cell cell : board.floorAround(selected->tacticsPos, Character::getAttackRange())) {
+        const Character* unit = board.getTacticsCharacterData(cell);
+        enemyInReach = enemyInReach || (unit && unit->side == Side::Enemy);
+    }
+    commands.open(*selected, afterBattleUnit != nullptr, enemyInReach);
     // A hero at the edge of the view would send buttons off the screen, out of reach of the finger.
     FieldCamera& camera = field.camera();
     if (!camera.shows(selected->tacticsPos, CommandMenu::reach)) camera.travelTo(selected->tacticsPos);
