@@ -1,11 +1,14 @@
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "app/CreateApplication.h"
 #include "desktop/Host.h"
 
 int main(int argc, char** argv) try {
+    // Past a file-size limit a write should fail, and the game say that it could not save, rather than die.
+    std::signal(SIGXFSZ, SIG_IGN);
     const auto options = desktop::readOptions({argv + 1, argv + argc}, desktop::UsualPlaces::ofThisUser());
     if (options) desktop::run(createApplication(), *options);
     return EXIT_SUCCESS;

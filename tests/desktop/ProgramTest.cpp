@@ -120,6 +120,16 @@ TEST_F(Program, RefusesBadInputInOneLine) {
     }
 }
 
+TEST_F(Program, SaysThatItCannotSavePastAFileSizeLimit) {
+    // Room for the error line, but not for a page of the store.
+    const Texts limited{"/bin/sh", "-c", "ulimit -f 2 && exec \"$0\" \"$@\"", PELLUCOR_PROGRAM};
+    Texts environment = unseen;
+    environment.push_back("HOME=" + home.path());
+    Process game(limited, environment);
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.errors(), HasSubstr("cannot use the saved games"));
+}
+
 TEST_F(Program, ExplainsItselfWithoutADisplay) {
     Process game = start({"--help"}, {});
     EXPECT_EQ(game.exitCode(), 0);
