@@ -64,6 +64,21 @@ TEST(Letterbox, KeepsTheWholeLayoutInView) {
     EXPECT_THAT(toDesign({100, 330}, {0, 300, 400, 300}, {250, 0, 800, 600}), IsAt(450, 540));
 }
 
+TEST(Window, ALargerWindowThanTheScreenShrinksToItKeepingItsShape) {
+    const struct {
+        Size wanted;
+        Size room;
+        Size given;
+    } cases[] = {
+        {{1280, 720}, {1920, 1040}, {1280, 720}},
+        {{1920, 1080}, {1280, 1024}, {1280, 720}},
+        {{1920, 1080}, {1920, 1040}, {1848, 1040}},
+        {{1000, 1000}, {800, 600}, {600, 600}},
+        {{1280, 720}, {}, {1280, 720}},
+    };
+    for (const auto& [wanted, room, given] : cases) EXPECT_EQ(fitWithin(wanted, room), given);
+}
+
 TEST(PhoneStandIns, WhatWouldCoverTheGameSendsItAwayAndBackAfterTheFrame) {
     struct Traveller : Application {
         explicit Traveller(std::string& log) : log(log) {}

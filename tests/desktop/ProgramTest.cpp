@@ -48,6 +48,14 @@ TEST_F(Program, ShowsAPictureAsksItsServerAndEndsCleanlyOnASignal) {
     EXPECT_EQ(game.exitCode(), 0) << game.errors();
 }
 
+TEST_F(Program, OpensAWindowNoLargerThanTheScreen) {
+    const VirtualScreen screen;
+    Process game = start({"--window", "1920x1080"}, {screen.variable(), "SDL_AUDIODRIVER=dummy"});
+    Process geometry({"xdotool", "search", "--sync", "--name", "^Pellucor$", "getwindowgeometry"}, {screen.variable()});
+    EXPECT_EQ(geometry.exitCode(), 0);
+    EXPECT_THAT(geometry.output(), HasSubstr("Geometry: 800x450")) << game.errors();
+}
+
 TEST_F(Program, GoesOnWithoutSoundOrItsDamagedSavesAndQuitsOnEscapeAtTheTitle) {
     const VirtualScreen screen;
     home.write(saves, "a letter, not a database");
