@@ -79,7 +79,9 @@ void declare(CLI::App& command, Options& options) {
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     command.add_option("--data-dir", options.dataFolder, fmt::format("Where games are saved ({})", options.dataFolder))
         ->type_name("DIR");
-    command.add_option("--resources", options.resourceFolder, "The resource folder (beside the program)")
+    command
+        .add_option("--resources", options.resourceFolder,
+                    fmt::format("The resource folder ({})", options.resourceFolder))
         ->type_name("DIR");
     command.add_option_function<std::uint32_t>("--seed", setSeed, "Make chance repeat itself")->type_name("N");
     command.add_flag("--debug", options.settings.debug, "Switch on the developer's screens")->configurable(false);
@@ -88,12 +90,20 @@ void declare(CLI::App& command, Options& options) {
     }
 }
 
+/// Beside the program where it was built, and under its prefix where it is installed.
+fs::path resourcesOfThisProgram() {
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path beside = programFolder / "resources";
+    const fs::path installed = (programFolder / PELLUCOR_RESOURCES_FROM_PROGRAM).lexically_normal();
+    std::error_code error;
+    return fs::is_directory(beside, error) || !fs::is_directory(installed, error) ? beside : installed;
+}
+
 }  // namespace
 
 UsualPlaces UsualPlaces::ofThisUser() {
     return {xdgFolder("XDG_CONFIG_HOME", ".config") / "pellucor/config.toml",
-            xdgFolder("XDG_DATA_HOME", ".local/share") / "pellucor",
-            fs::read_symlink("/proc/self/exe").parent_path() / "resources"};
+            xdgFolder("XDG_DATA_HOME", ".local/share") / "pellucor", resourcesOfThisProgram()};
 }
 
 std::optional<Options> readOptions(std::vector<std::string> arguments, const UsualPlaces& places) {
