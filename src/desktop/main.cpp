@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/CreateApplication.h"
+#include "desktop/DesktopShell.h"
 #include "desktop/Host.h"
 
 int main(int argc, char** argv) try {
@@ -14,5 +15,7 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "pellucor: {}\n", error.what());
+    // A player who started the game from a menu sees no standard error.
+    desktop::showOnDesktop("Pellucor", fmt::format("Pellucor cannot start:\n\n{}", error.what()));
     return EXIT_FAILURE;
 }

@@ -124,7 +124,15 @@ TEST_F(Program, RefusesBadInputInOneLine) {
 
     for (const char* config : {"[unclosed\n", "colour = \"red\"\n", "web-server\n", "web-site = \"https://a\n"}) {
         home.write(".config/pellucor/config.toml", config);
-        expectRefusal({}, {}, "config.toml");
+        expectRefusal({}, {}, "config.toml, line 1");
+    }
+
+    // Without a home there is nowhere to save, rather than the folder it happens to be started in.
+    for (const Texts& noHome : {unseen, Texts{"HOME=", unseen[0], unseen[1]}}) {
+        Process game({PELLUCOR_PROGRAM}, noHome);
+        EXPECT_EQ(game.exitCode(), 1);
+        EXPECT_THAT(game.errors(), HasSubstr("HOME is not set"));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
     }
 }
 
@@ -136,6 +144,19 @@ TEST_F(Program, SaysThatItCannotSavePastAFileSizeLimit) {
     Process game(limited, environment);
     EXPECT_EQ(game.exitCode(), 1);
     EXPECT_THAT(game.errors(), HasSubstr("cannot use the saved games"));
+}
+
+TEST_F(Program, ShowsWhyItCannotStartOnTheDisplayUntilThePlayerHasReadIt) {
+    const VirtualScreen screen;
+    home.write("file", "");
+    Process game = start({"--data-dir", home / "file"}, {screen.variable(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(eventually([&] { return screen.showsAnything(); })) << game.errors();
+    EXPECT_THAT(game.errors(), HasSubstr("cannot use the data folder"));
+    EXPECT_TRUE(game.running());
+    // The box has the keyboard while the pointer is over it.
+    screen.perform(
+        {"search", "--sync", "--name", "^Pellucor$", "mousemove", "--window", "%1", "20", "20", "key", "Return"});
+    EXPECT_EQ(game.exitCode(), 1);
 }
 
 TEST_F(Program, ExplainsItselfWithoutADisplay) {
