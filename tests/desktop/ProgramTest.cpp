@@ -159,6 +159,28 @@ TEST_F(Program, ShowsWhyItCannotStartOnTheDisplayUntilThePlayerHasReadIt) {
     EXPECT_EQ(game.exitCode(), 1);
 }
 
+TEST_F(Program, WillNotPlayWithoutAWordOnTheScreen) {
+    // The game's resources, but for its font.
+    const TempFolder resources;
+    const auto real = std::filesystem::path(PELLUCOR_PROGRAM).parent_path() / "resources";
+    for (const auto& entry : std::filesystem::directory_iterator(real)) {
+        if (entry.path().filename() != "main_fonts.fnt") {
+            std::filesystem::create_symlink(entry.path(), resources / entry.path().filename());
+        }
+    }
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "cannot read the font \"main_fonts.fnt\""},
+        {"\x89PNG\r\n\x1a\n", "the font \"main_fonts.fnt\" is damaged"},
+    };
+    for (const auto& [font, warning] : cases) {
+        if (font) resources.write("main_fonts.fnt", *font);
+        Process game = start({"--resources", resources.path()}, unseen);
+        EXPECT_EQ(game.exitCode(), 1);
+        EXPECT_THAT(game.errors(), HasSubstr(warning));
+        EXPECT_THAT(game.errors(), HasSubstr("no text can be shown without the font"));
+    }
+}
+
 TEST_F(Program, ExplainsItselfWithoutADisplay) {
     Process game = start({"--help"}, {});
     EXPECT_EQ(game.exitCode(), 0);
