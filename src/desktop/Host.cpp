@@ -6,11 +6,13 @@
 
 #include "desktop/CurlHttp.h"
 #include "desktop/DataFolder.h"
+#include "desktop/DesktopShell.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Mixer.h"
 #include "desktop/ResourceFiles.h"
 #include "desktop/SeededRandom.h"
 #include "desktop/SqliteStore.h"
+#include "engine/BitmapFont.h"
 
 namespace desktop {
 namespace {
@@ -58,6 +60,11 @@ void run(std::unique_ptr<engine::Application> application, const Options& option
 
     engine::Runtime runtime({files, mixer, store, random, clock, http, shell, ads, activity, options.settings},
                             letterbox.view(window.sizeInPixels()).size());
+    // Without it the game would run without a word on the screen, and a player could not tell what went wrong.
+    if (runtime.font(messageFont).empty()) {
+        throw std::runtime_error(
+            fmt::format("no text can be shown without the font \"{}\": install the game again", messageFont));
+    }
     runtime.launch(std::move(application));
     MainLoop(runtime, window, letterbox, shell, excursion).run();
 }

@@ -1,5 +1,6 @@
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "desktop/Letterbox.h"
@@ -50,6 +51,41 @@ TEST(Options, TheCommandLineWinsOverTheConfigFile) {
     EXPECT_THROW(readOptions({}, places), std::runtime_error);
 }
 
+TEST(Options, AFaultInTheConfigFileIsPlacedByItsLine) {
+    const TempFolder folder;
+    const UsualPlaces places{folder / "config.toml", "data", "resources"};
+    const auto refusal = [&] {
+        try {
+            readOptions({}, places);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const std::string file = folder / "config.toml";
+    const std::pair<std::string, std::string> cases[] = {
+        {"# mine\n\nweb-site = \"https://a.example/\"\ncolour = \"red\"\n",
+         file + ", line 4: there is no setting \"colour\""},
+        {"web-site\n", file + ", line 1: this is not of the form name = \"value\""},
+        {"web-site = \"https://a\n", file + ", line 1: this is not of the form name = \"value\""},
+        {"\n[section]\n", file + ", line 2: this is not of the form name = \"value\""},
+        {"debug = true\n", file + ", line 1: there is no setting \"debug\""},
+    };
+    for (const auto& [text, error] : cases) {
+        folder.write("config.toml", text);
+        EXPECT_EQ(refusal(), error) << text;
+    }
+
+    // A byte-order mark, as some editors write one.
+    folder.write("config.toml", "\xEF\xBB\xBFweb-server = \"https://a.example\"\r\n");
+    EXPECT_EQ(readOptions({}, places)->settings.webServer, "https://a.example");
+
+    std::filesystem::remove(folder / "config.toml");
+    std::filesystem::create_directory(folder / "config.toml");
+    EXPECT_EQ(refusal(), file + " is a folder, not a file of settings");
+    EXPECT_THROW(readOptions({"--config", folder / "none.toml"}, places), std::runtime_error);
+}
+
 TEST(Letterbox, KeepsTheWholeLayoutInView) {
     const struct {
         Size atLaunch;
@@ -62,6 +98,21 @@ TEST(Letterbox, KeepsTheWholeLayoutInView) {
     };
     for (const auto& [atLaunch, now, view] : cases) EXPECT_EQ(Letterbox(atLaunch).view(now), view);
     EXPECT_THAT(toDesign({100, 330}, {0, 300, 400, 300}, {250, 0, 800, 600}), IsAt(450, 540));
+}
+
+TEST(Window, ALargerWindowThanTheScreenShrinksToItKeepingItsShape) {
+    const struct {
+        Size wanted;
+        Size room;
+        Size given;
+    } cases[] = {
+        {{1280, 720}, {1920, 1040}, {1280, 720}},
+        {{1920, 1080}, {1280, 1024}, {1280, 720}},
+        {{1920, 1080}, {1920, 1040}, {1848, 1040}},
+        {{1000, 1000}, {800, 600}, {600, 600}},
+        {{1280, 720}, {}, {1280, 720}},
+    };
+    for (const auto& [wanted, room, given] : cases) EXPECT_EQ(fitWithin(wanted, room), given);
 }
 
 TEST(PhoneStandIns, WhatWouldCoverTheGameSendsItAwayAndBackAfterTheFrame) {

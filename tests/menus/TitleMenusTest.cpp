@@ -182,10 +182,11 @@ TEST_F(HowToPlay, NineTapsOnTheAddressUploadTheRecords) {
     EXPECT_TRUE(game->shows("11/11"));
 }
 
-TEST_F(HowToPlay, AFailedUploadFreesThePage) {
+TEST_F(HowToPlay, AFailedUploadSaysSoAndFreesThePage) {
     upload();
     game->http.answer({.succeeded = false});
-    game->step();
+    ASSERT_TRUE(game->waitForText("データを送信できませんでした"));
+    answer("ok");
     turn(1);
     EXPECT_FALSE(Screen::popupOpen());
     EXPECT_TRUE(game->shows("11/11"));
