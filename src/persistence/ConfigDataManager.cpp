@@ -100,8 +100,6 @@ bool LoadSystemData() {
         optionFields(defaults, env);
         env.pendingRewards.clear();
     }
-    // It becomes the time scale.
-    if (env.battleSpeed <= 0) env.battleSpeed = 1;
     return in.has_value();
 }
 
@@ -119,44 +117,75 @@ bool LoadCommonData() {
     return in.has_value();
 }
 
-/// Puts a fresh unit into each slot that the record fills. False when one does not land in its slot.
-bool buildUnits(const RecordReader& in, Side side) {
+/// Whether each unit that the record names can be built into its own slot, and stands on the board if it must.
+bool unitsFit(const RecordReader& in, Side side, bool onBoard) {
     const bool heroes = side == Side::Player;
-    const std::span table =
-        heroes ? std::span<std::shared_ptr<Character>>(pGameEnv->playerCharacters) : pGameEnv->enemyCharacters;
-    for (int slot = 0; slot < std::ssize(table); ++slot) {
+    std::set<int> heroesSeen;
+    for (int slot = 0, units = 0; slot < (heroes ? partySize : maxEnemies); ++slot) {
         const int number = in.integer(unitKey(side, unitNumberName, slot));
         if (number == 0) continue;
-        if (heroes && isHero(number)) Util::AddPlayerCharacter(number);
-        if (!heroes && findMonster(number)) Util::AddEnemyCharacter(number);
-        if (!table[slot]) return false;
+        // The factory fills the first free slot, and takes no hero twice: either would move the units after it.
+        const bool known = heroes ? isHero(number) && heroesSeen.insert(number).second : findMonster(number) != nullptr;
+        if (!known || ++units != slot + 1) return false;
+        const bool alive = in.integer(unitKey(side, "h", slot)) >= 1 && (!heroes || in.integer(joinedKey(number)) != 0);
+        const Cell cell{in.integer(unitKey(side, "tc_p_x", slot), 1), in.integer(unitKey(side, "tc_p_y", slot), 1)};
+        if (onBoard && alive && !cell.onGrid()) return false;
     }
     return true;
 }
 
+/// Whether the game can go on from this record: what it names exists, and its numbers are ones it could have saved.
+bool canLoad(const RecordReader& in, bool autosave) {
+    constexpr int mostAnswers = 4;
+    GameEnv_t game;
+    SaveStamp stamp;
+    worldFields(in, game, stamp);
+    int turn = 0;
+    if (autosave) battleFields(in, game, turn);
+    const auto isAnswer = [](int choice) { return choice == noChoice || (choice >= 1 && choice <= mostAnswers); };
+    // A slot goes on in the story or the town, or holds a cleared game. A battle returns to where it was entered
+    // from, which for the developer's battles is the title or their own screens.
+    static constexpr SceneId slotScenes[] = {SceneId::GameStory, SceneId::GameStoryMap, SceneId::StaffRoll};
+    static constexpr SceneId battleScenes[] = {SceneId::Title, SceneId::GameStory, SceneId::GameStoryMap};
+    static constexpr SceneId debugScenes[] = {SceneId::DebugScene, SceneId::DebugDetailScene};
+    const auto named = [&](std::span<const SceneId> scenes) { return std::ranges::count(scenes, stamp.resumeScene) > 0; };
+    const bool resumable = named(autosave ? battleScenes : slotScenes) || (pGameEnv->debugMode && named(debugScenes));
+    constexpr StorySituation situations[] = {StorySituation::FreeAction, StorySituation::FreeTimeOver,
+                                             StorySituation::Scenario};
+    return !in.damaged() && std::ranges::all_of(game.choiceResults, isAnswer) &&
+           resumable &&
+           std::ranges::find(situations, game.storySituation) != std::end(situations) &&
+           unitsFit(in, Side::Player, autosave) && (!autosave || unitsFit(in, Side::Enemy, true));
+}
+
+/// Puts a fresh unit into each slot that the record fills.
+void buildUnits(const RecordReader& in, Side side) {
+    for (int slot = 0; slot < (side == Side::Player ? partySize : maxEnemies); ++slot) {
+        const int number = in.integer(unitKey(side, unitNumberName, slot));
+        if (number == 0) continue;
+        side == Side::Player ? Util::AddPlayerCharacter(number) : Util::AddEnemyCharacter(number);
+    }
+}
+
 /// What slots and the battle autosave share. The common record comes first, since it decides the heroes' bought
 /// skills and the monsters' strength.
-bool readGame(const RecordReader& in, SaveStamp& stamp) {
-    constexpr int mostAnswers = 4;
+void readGame(const RecordReader& in, SaveStamp& stamp) {
     GameEnv_t& env = *pGameEnv;
     LoadCommonData();
     env.playerCharacters = {};
     env.enemyCharacters = {};
     env.encounterBattleRequest = EncounterRequest::None;
     worldFields(in, env, stamp);
-    if (!buildUnits(in, Side::Player)) return false;
+    buildUnits(in, Side::Player);
     partyFields(in, env);
-    const auto isAnswer = [](int choice) { return choice == noChoice || (choice >= 1 && choice <= mostAnswers); };
-    return env.areaId >= Area::Home && env.areaId <= Area::Heaven && std::ranges::all_of(env.choiceResults, isAnswer);
 }
 
-bool ExeLoad(const RecordReader& in, int slot) {
+void ExeLoad(const RecordReader& in, int slot) {
     SaveStamp stamp;
-    if (!readGame(in, stamp) || !namesScreen(stamp.resumeScene)) return false;
+    readGame(in, stamp);
     pGameEnv->sceneId = stamp.resumeScene;
     pGameEnv->battleDreamFragments = 0;
     pGameEnv->currentSaveSlot = slot;
-    return true;
 }
 
 /// The slot that holds the play-through in memory, the current one first, or else a free one.
@@ -168,30 +197,23 @@ int slotOfThisPlayThrough() {
     return firstFreeSlot();
 }
 
-bool ExeBattleLoad(const RecordReader& in) {
+void ExeBattleLoad(const RecordReader& in) {
     GameEnv_t& env = *pGameEnv;
     SaveStamp stamp;
-    if (!readGame(in, stamp) || !buildUnits(in, Side::Enemy)) return false;
+    readGame(in, stamp);
+    buildUnits(in, Side::Enemy);
     battleFields(in, env, env.resumeBattleTurn);
-    const auto isLost = [](const auto& unit) { return unit && unit->getAlive() && !unit->tacticsPos.onGrid(); };
-    if (std::ranges::any_of(env.playerCharacters, isLost) || std::ranges::any_of(env.enemyCharacters, isLost))
-        return false;
     env.sceneId = SceneId::Battle;
     env.previousSceneId = stamp.resumeScene;
     env.battleStartMode = BattleSubMode::GridMap;
     env.currentSaveSlot = slotOfThisPlayThrough();
-    return true;
 }
 
-/// The units are built afresh, so putting the old game record back undoes a refused load whole.
+/// Checked whole before it changes anything, so a refused load leaves the game as it was.
 bool loadRow(int row) {
     const auto in = openRecord(rowKeys[row]);
-    if (!in) return false;
-    GameEnv_t before = *pGameEnv;
-    if (!(row == autosaveRow ? ExeBattleLoad(*in) : ExeLoad(*in, row))) {
-        *pGameEnv = std::move(before);
-        return false;
-    }
+    if (!in || !canLoad(*in, row == autosaveRow)) return false;
+    row == autosaveRow ? ExeBattleLoad(*in) : ExeLoad(*in, row);
     for (const auto& hero : pGameEnv->playerCharacters) {
         if (hero) hero->LoadSpecialSkill();
     }
@@ -259,9 +281,14 @@ bool hasRecord(int row) {
     return !store().get(rowKeys[row]).empty();
 }
 
+bool isDamaged(int row) {
+    const auto in = openRecord(rowKeys[row]);
+    return hasRecord(row) && (!in || !canLoad(*in, row == autosaveRow));
+}
+
 std::optional<SaveSummary> summaryOf(int row) {
     const auto in = openRecord(rowKeys[row]);
-    if (!in) return std::nullopt;
+    if (!in || !canLoad(*in, row == autosaveRow)) return std::nullopt;
     GameEnv_t game;
     SaveStamp stamp;
     worldFields(*in, game, stamp);
@@ -303,13 +330,14 @@ bool SetUserSharedUserDefault(std::string_view text) {
 
 bool SavePlatformData() {
     RecordWriter out;
-    out.number("rotation", 1);
+    int rotation = 1;
+    platformFields(out, rotation);
     return saveTogether([&] { store().set(platformKey, out.finished()); });
 }
 
 bool LoadPlatformData() {
     const auto in = openRecord(platformKey);
-    if (in) in->number("rotation", pGameEnv->screenRotation);
+    if (in) platformFields(*in, pGameEnv->screenRotation);
     return in.has_value();
 }
 

@@ -53,7 +53,9 @@ int firstFreeSlot();
 inline constexpr int autosaveRow = slotCount;
 /// Whether any text is stored for the row, readable or not.
 bool hasRecord(int row);
-/// None when the row's record is absent or does not parse.
+/// Whether the row holds a record that cannot be loaded: it does not parse, or names what cannot be.
+bool isDamaged(int row);
+/// None when the row's record is absent or damaged.
 std::optional<SaveSummary> summaryOf(int row);
 
 /// All the records as one tagged text.

@@ -105,6 +105,7 @@ TEST_F(SaveScreen, TheAutosaveResumesItsBattleUntilASlotIsSaved) {
     env().areaId = Area::School;
     env().battleTurn = 3;
     Util::AddEnemyCharacter(101);
+    env().previousSceneId = SceneId::GameStoryMap;
     ASSERT_TRUE(ConfigDataManager::Save(SaveKind::BattleAuto));
     restartAndLoad(autosaveRow);
     ASSERT_TRUE(game->waitForScene(SceneId::Battle));
