@@ -1,6 +1,6 @@
 #include "persistence/ConfigDataManager.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +28,12 @@ constexpr std::string_view platformKey = "plat_dat";
 constexpr std::string_view rowKeys[] = {"d_sl1", "d_sl2", "d_sl3", autosaveKey};
 constexpr std::string_view exportedKeys[] = {systemKey,  commonKey,   rowKeys[0], rowKeys[1],
                                              rowKeys[2], autosaveKey, readTextKey};
+
+/// As the player knows each record, short enough to list them all in a popup.
+constexpr std::pair<std::string_view, std::string_view> recordNames[] = {
+    {rowKeys[0], "ファイル1"}, {rowKeys[1], "ファイル2"},   {rowKeys[2], "ファイル3"}, {autosaveKey, "バトルファイル"},
+    {systemKey, "設定"},       {commonKey, "コレクション"}, {readTextKey, "既読"},
+};
 
 engine::SettingsStore& store() {
     return services().store;
@@ -148,12 +154,13 @@ bool canLoad(const RecordReader& in, bool autosave) {
     static constexpr SceneId slotScenes[] = {SceneId::GameStory, SceneId::GameStoryMap, SceneId::StaffRoll};
     static constexpr SceneId battleScenes[] = {SceneId::Title, SceneId::GameStory, SceneId::GameStoryMap};
     static constexpr SceneId debugScenes[] = {SceneId::DebugScene, SceneId::DebugDetailScene};
-    const auto named = [&](std::span<const SceneId> scenes) { return std::ranges::count(scenes, stamp.resumeScene) > 0; };
+    const auto named = [&](std::span<const SceneId> scenes) {
+        return std::ranges::count(scenes, stamp.resumeScene) > 0;
+    };
     const bool resumable = named(autosave ? battleScenes : slotScenes) || (pGameEnv->debugMode && named(debugScenes));
     constexpr StorySituation situations[] = {StorySituation::FreeAction, StorySituation::FreeTimeOver,
                                              StorySituation::Scenario};
-    return !in.damaged() && std::ranges::all_of(game.choiceResults, isAnswer) &&
-           resumable &&
+    return !in.damaged() && std::ranges::all_of(game.choiceResults, isAnswer) && resumable &&
            std::ranges::find(situations, game.storySituation) != std::end(situations) &&
            unitsFit(in, Side::Player, autosave) && (!autosave || unitsFit(in, Side::Enemy, true));
 }
@@ -304,6 +311,50 @@ std::optional<SaveSummary> summaryOf(int row) {
         if (in->integer(joinedKey(hero.unit)) != 0) summary.joinedUnits.push_back(hero.unit);
     }
     return summary;
+}
+
+std::optional<std::string> salvageNotice() {
+    const auto salvage = store().salvage();
+    if (!salvage) return std::nullopt;
+    const auto readable = [](std::string_view key) {
+        const auto row = std::ranges::find(rowKeys, key);
+        if (row != std::end(rowKeys)) return !isDamaged(static_cast<int>(row - std::begin(rowKeys)));
+        return key == readTextKey || engine::JsonObject::parse(store().get(key)).has_value();
+    };
+    std::vector<std::string_view> kept, lost;
+    for (const auto& [key, name] : recordNames) {
+        const bool wasKept = std::ranges::count(salvage->kept, key) > 0;
+        if (wasKept && readable(key)) {
+            kept.push_back(name);
+        } else if (wasKept || std::ranges::count(salvage->lost, key) > 0) {
+            lost.push_back(name);
+        }
+    }
+    // A popup's line holds fourteen letters; no name is broken.
+    constexpr int lineLength = 14;
+    const auto listed = [](const std::vector<std::string_view>& names) {
+        if (names.empty()) return std::string("なし");
+        std::string text;
+        for (int used = 0; const std::string_view name : names) {
+            const int letters =
+                static_cast<int>(std::ranges::count_if(name, [](char byte) { return (byte & 0xC0) != 0x80; }));
+            if (used > 0 && used + letters + 1 > lineLength) {
+                text += "、\n";
+                used = 0;
+            } else if (used > 0) {
+                text += "、";
+                ++used;
+            }
+            text += name;
+            used += letters;
+        }
+        return text;
+    };
+    // A file that is not a store at all names no record.
+    if (kept.empty() && lost.empty())
+        return "保存先が壊れていたため、\n新しく作り直しました。\n読み出せたデータは\nありませんでした。";
+    return fmt::format("保存先が壊れていました。\n【残ったデータ】\n{}\n【失われたデータ】\n{}", listed(kept),
+                       listed(lost));
 }
 
 std::string GetUserSharedUserDefault() {

@@ -58,6 +58,10 @@ bool isDamaged(int row);
 /// None when the row's record is absent or damaged.
 std::optional<SaveSummary> summaryOf(int row);
 
+/// What the player is told when the store was found damaged on opening: which records could be kept and which were
+/// lost. None when it was sound.
+std::optional<std::string> salvageNotice();
+
 /// All the records as one tagged text.
 std::string GetUserSharedUserDefault();
 /// Stores every record that the tagged text holds, unchecked and without loading it.

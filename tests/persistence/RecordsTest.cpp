@@ -289,4 +289,41 @@ TEST(Records, AGameKilledWhileItSavesLeavesAWholeStore) {
     }
 }
 
+/// A store that was found damaged when it was opened.
+class SalvagedStore : public MemoryStore {
+public:
+    std::optional<Salvage> salvage() const override { return salvage_; }
+    Salvage salvage_{.setAsideAs = "/saves/saves.db.damaged"};
+};
+
+TEST(Records, AStoreFoundDamagedTellsThePlayerWhatWasKeptAndWhatWasLost) {
+    const auto store = std::make_shared<SalvagedStore>();
+    {
+        TestGame game({.store = std::make_shared<MemoryStore>()});
+        playAWhile();
+        Save(SaveKind::Slot, 0);
+        Save(SaveKind::Slot, 1);
+        store->stored = game.memoryStore().stored;
+    }
+    // The file gave back slot 2 whole and slot 1 in pieces, and could not give back slot 3 at all.
+    store->stored["d_sl1"].resize(40);
+    store->stored.erase("d_sl3");
+    store->salvage_.kept = {"d_com", "d_rd_tx", "d_sl1", "d_sl2", "d_syd"};
+    store->salvage_.lost = {"d_sl3"};
+
+    {
+        TestGame game({.store = store});
+        ASSERT_TRUE(game.waitForScene(SceneId::Title));
+        ASSERT_TRUE(game.waitForText("保存先が壊れていました"));
+        EXPECT_EQ(game.label("保存先が壊れていました")->text(),
+                  "保存先が壊れていました。\n【残ったデータ】\nファイル2、設定、\nコレクション、既読\n"
+                  "【失われたデータ】\nファイル1、ファイル3");
+        EXPECT_EQ(pGameEnv->paymentMoney, 42);
+    }
+
+    store->salvage_.kept = store->salvage_.lost = {};
+    TestGame game({.store = store});
+    EXPECT_TRUE(game.waitForText("読み出せたデータは\nありませんでした"));
+}
+
 }  // namespace
