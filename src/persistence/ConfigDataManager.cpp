@@ -25,6 +25,8 @@ constexpr std::string_view commonKey = "d_com";
 constexpr std::string_view readTextKey = "d_rd_tx";
 constexpr std::string_view autosaveKey = "d_at";
 constexpr std::string_view platformKey = "plat_dat";
+/// The records as they were before the last import, as a tagged text.
+constexpr std::string_view replacedKey = "d_bk";
 constexpr std::string_view rowKeys[] = {"d_sl1", "d_sl2", "d_sl3", autosaveKey};
 constexpr std::string_view exportedKeys[] = {systemKey,  commonKey,   rowKeys[0], rowKeys[1],
                                              rowKeys[2], autosaveKey, readTextKey};
@@ -365,6 +367,7 @@ std::string GetUserSharedUserDefault() {
 
 bool SetUserSharedUserDefault(std::string_view text) {
     bool found = false;
+    const std::string replaced = GetUserSharedUserDefault();
     const auto import = [&] {
         for (const std::string_view key : exportedKeys) {
             const std::string opening = fmt::format("<{}>", key);
@@ -375,8 +378,17 @@ bool SetUserSharedUserDefault(std::string_view text) {
             store().set(key, std::string(rest.substr(0, length)));
             found = true;
         }
+        if (found) store().set(replacedKey, replaced);
     };
     return saveTogether(import) && found;
+}
+
+bool hasReplacedRecords() {
+    return !store().get(replacedKey).empty();
+}
+
+bool restoreReplacedRecords() {
+    return hasReplacedRecords() && SetUserSharedUserDefault(store().get(replacedKey));
 }
 
 bool SavePlatformData() {

@@ -64,9 +64,13 @@ std::optional<std::string> salvageNotice();
 
 /// All the records as one tagged text.
 std::string GetUserSharedUserDefault();
-/// Stores every record that the tagged text holds, unchecked and without loading it.
-/// False when it holds none, or the store cannot be written.
+/// Stores every record that the tagged text holds, unchecked and without loading it, and keeps the records that it
+/// replaces. False, changing nothing, when it holds none or the store cannot be written.
 bool SetUserSharedUserDefault(std::string_view text);
+/// Whether an import has kept the records it replaced.
+bool hasReplacedRecords();
+/// Puts back the records that the last import replaced, and keeps those in their place: a second call undoes the first.
+bool restoreReplacedRecords();
 
 bool SavePlatformData();
 bool LoadPlatformData();

@@ -258,6 +258,37 @@ TEST(Records, ExportThenImportRestoresEveryRecord) {
     EXPECT_FALSE(hasRecord(autosaveRow));
 }
 
+TEST(Records, AnImportKeepsWhatItReplacedUntilItIsPutBack) {
+    TestGame game;
+    EXPECT_FALSE(hasReplacedRecords());
+    EXPECT_FALSE(restoreReplacedRecords());
+    playAWhile();
+    Save(SaveKind::Slot, 0);
+    const std::string mine = GetUserSharedUserDefault();
+    const std::string theirs = "<d_syd>{\"py_my\":7}</d_syd>\n<d_sl1></d_sl1>\n";
+
+    ASSERT_TRUE(SetUserSharedUserDefault(theirs));
+    EXPECT_FALSE(hasRecord(0));
+    ASSERT_TRUE(hasReplacedRecords());
+    // The kept records are no record of the game's: they are not exported.
+    const std::string imported = GetUserSharedUserDefault();
+    EXPECT_EQ(imported.find("py_my\":42"), imported.npos);
+
+    ASSERT_TRUE(restoreReplacedRecords());
+    EXPECT_EQ(GetUserSharedUserDefault(), mine);
+    ASSERT_TRUE(Load(LoadKind::Slot, 0));
+    EXPECT_EQ(pGameEnv->paymentMoney, 42);
+    // Putting back twice is undoing the putting back.
+    ASSERT_TRUE(restoreReplacedRecords());
+    EXPECT_EQ(GetUserSharedUserDefault(), imported);
+
+    // A download that holds no record replaces nothing, and so keeps nothing.
+    ASSERT_TRUE(restoreReplacedRecords());
+    EXPECT_FALSE(SetUserSharedUserDefault("no records"));
+    EXPECT_TRUE(restoreReplacedRecords());
+    EXPECT_EQ(GetUserSharedUserDefault(), imported);
+}
+
 TEST(Records, AGameKilledWhileItSavesLeavesAWholeStore) {
     const TempFolder folder;
     const auto open = [&] { return TestSetup{.store = std::make_shared<desktop::SqliteStore>(folder / "saves.db")}; };
