@@ -40,7 +40,7 @@ void GameADClicked(Node& button) {
     };
     Screen::askQuestion(
         "ゲームプレイご苦労様じゃの。\nお得な情報持ってきたぞ!\nなんと今だけ動画を見ることで\n"
-        "<co=ff0000>夢の欠片</co>プレゼント中じゃ!\n\n…まぁ、ぶっちゃけ広告だが悪\nい話ではないじゃろ?",
+        "<co=ff0000>夢の欠片</co>プレゼント中じゃ!\n\n…まぁ、ぶっちゃけ広告だが\n悪い話ではないじゃろ?",
         [withdraw] {
             pGameEnv->movieBonusEnabled = false;
             withdraw();
@@ -98,10 +98,10 @@ void GameTwitterClicked(Node& icon) {
     if (pGameEnv->tweetBonusGiven) {
         const auto share = [] {
             NativeBridge::openTweetDialog(
-                "地味だけど意外とハマる!!たまにはノベル風シュミレーションRPGはいかが!? #Pellucor");
+                "地味だけど意外とハマる!!たまにはノベル風シミュレーションRPGはいかが!? #Pellucor");
         };
         return Screen::askQuestion(
-            fmt::format("Tiwtterでこのアプリのことを\n呟こう!!\nTwitterでつぶやきますか?\n\n公式アカウント\n「{}」",
+            fmt::format("Twitterでこのアプリのことを\n呟こう!!\nTwitterでつぶやきますか?\n\n公式アカウント\n「{}」",
                         handle),
             share, decline);
     }

@@ -82,7 +82,7 @@ void PaymentShop::initShow() {
 
 void PaymentShop::InitTransitionFinish() {
     constexpr std::string_view guide =
-        "ここでは、夢の欠片と各種追加機能を交換できます。\n夢の欠片はゲーム進めることで入手出来ます。";
+        "ここでは、夢の欠片と各種追加機能を交換できます。\n夢の欠片はゲームを進めることで入手出来ます。";
     std::vector<ScrollList::Row> rows;
     std::ranges::transform(shopContents(), std::back_inserter(rows), rowOf);
     counter_ = Util::addAt(currentScene(), std::make_shared<GoodsCounter>(rows, guide), {}, Counter);

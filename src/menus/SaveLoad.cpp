@@ -203,16 +203,16 @@ void SaveLoad::createPopupWindow(int row) {
         showMessage("このデータは壊れているため\nロードできません。", thenRelease([] { playSound(sound::cancel); }));
     } else if (loading_) {
         askQuestion(slotCleared[row] && row != autosaveRow
-                        ? "クリア済のデータです。\nデータを引き継いで初めから始めます"
-                        : "選択しているデータをロードしますか?",
+                        ? "クリア済のデータです。\nデータを引き継いで\n初めから始めます"
+                        : "選択しているデータを\nロードしますか?",
                     thenRelease([row] { load(row); }), thenRelease(decline));
     } else if (row == autosaveRow) {
         showMessage("このデータは戦闘時に\n自動でセーブされるデータです｡",
                     thenRelease([] { playSound(sound::select); }));
     } else {
         askQuestion(
-            "選択したデータにセーブ\nしますか?\n既存のデータは上書きされます。\n\n"
-            "また、戦闘のオートセーブは削除されます。",
+            "選択したデータに\nセーブしますか?\n既存のデータは上書きされます。\n\n"
+            "また、戦闘のオートセーブは\n削除されます。",
             thenRelease([this, row] { save(row); }), thenRelease(decline));
     }
 }

@@ -247,8 +247,8 @@ bool saveTogether(const std::function<void()>& work) {
     const bool failedBefore = std::exchange(pGameEnv->lastSaveFailed, !stored);
     if (!stored && !failedBefore) {
         services().shell.showMessage("セーブできませんでした",
-                                     "保存先に書き込めません。空き容量と書き込み権限を確認してください。\n"
-                                     "これまでのセーブデータはそのまま残っています。");
+                                     "保存先に書き込めません。\n空き容量と書き込み権限を\n確認してください。\n"
+                                     "これまでのセーブデータは\nそのまま残っています。");
     }
     return stored;
 }

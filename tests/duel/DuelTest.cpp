@@ -180,7 +180,7 @@ TEST_F(DuelEnding, AVictoryGivesExperienceADropAndAFragment) {
     EXPECT_FALSE(game.shows("応急手当"));
 
     // 150 / (2 + 10) + 20 / (5 * 0.7)
-    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘に勝利した!", "経験値を17手に入れた!", "HPとSPが全快した!",
+    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘に勝利した!", "経験値17を手に入れた!", "HPとSPが全快した!",
                                              "なんと夢の欠片を手に入れた!!", "Level: 6     EXP: 12/100"}));
     EXPECT_TRUE(heard(sound::fanfare));
     EXPECT_EQ(hero.Level, 6);
@@ -243,7 +243,7 @@ TEST_F(DuelEnding, RetreatOpensAfterEightSecondsAndPaysForTheDamageDone) {
     tap(retreatButton);
     ASSERT_EQ(phase(), Escape);
     EXPECT_EQ(game.audio.music(), music::battle2);
-    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘から離脱した", "経験値を15手に入れた"}));
+    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘から離脱した", "経験値15を手に入れた"}));
     EXPECT_EQ(hero.Exp, 15);
     EXPECT_TRUE(goblin.getAlive());
 }

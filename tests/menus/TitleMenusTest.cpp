@@ -148,7 +148,7 @@ TEST_F(HowToPlay, NineTapsOnTheAddressUploadTheRecords) {
     game->http.answer(reply.get_future().get());
     EXPECT_THAT(server.requests().at(0).head, testing::StartsWith("POST /save/savedata.php "));
     EXPECT_EQ(server.requests().at(0).body, ConfigDataManager::GetUserSharedUserDefault());
-    ASSERT_TRUE(game->waitForText("データ送信しました"));
+    ASSERT_TRUE(game->waitForText("データを送信しました"));
     answer("ok");
     turn(1);
     EXPECT_TRUE(game->shows("11/11"));

@@ -9,7 +9,8 @@
 class TestGame;
 namespace engine {
 class Node;
-}
+struct Size;
+}  // namespace engine
 
 /// What `fail` throws: it already tells where the game stood.
 struct Failure : std::runtime_error {
@@ -22,7 +23,8 @@ struct Failure : std::runtime_error {
 std::string playCampaign(std::uint32_t seed, int playThroughs, bool assisted);
 std::string playMonkey(std::uint32_t seed, long frames);
 std::string checkContent();
-std::string drawGallery(const std::string& folder);
+/// Draws every screen into `folder`, in a window of `view` pixels.
+std::string drawGallery(const std::string& folder, engine::Size view);
 std::string runBenchmark();
 /// A window that shows one colour until it is closed, for the benchmark to compare the game with.
 int showBareWindow();

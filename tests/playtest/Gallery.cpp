@@ -90,9 +90,10 @@ void leafThrough(TestGame& game, Photographer& photographer) {
 
 }  // namespace
 
-std::string drawGallery(const std::string& folder) {
+std::string drawGallery(const std::string& folder, engine::Size view) {
     Photographer photographer(folder);
-    Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, auto) { photographer.watch(game); });
+    Gamer player(
+        1, Gamer::Play::Assisted, [&](TestHost& game, auto) { photographer.watch(game); }, view);
     player.playThrough();
     TestGame& game = player.game();
     game.wait(intoTheCredits);

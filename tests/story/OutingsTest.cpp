@@ -9,6 +9,7 @@
 #include "story/outings/QuizBank.h"
 #include "story/outings/QuizEvent.h"
 #include "story/outings/QuizIntroductions.h"
+#include "story/script/StoryKeys.h"
 #include "toolkit/Labels.h"
 #include "units/Character.h"
 #include "units/Party.h"
@@ -182,6 +183,22 @@ TEST_F(Outings, QuizzesAndEncountersAreDrawnOnlyWhereTheyBelong) {
     EXPECT_THAT(drawnIn(Area::Beach, 565, 6, 8040459), Contains(148));
     EXPECT_THAT(drawnIn(Area::Beach, 565, 6, 8040500), ElementsAre(131, 132, 133, 134, 135, 136, 137, 138, 139, 140));
     EXPECT_THAT(drawnIn(Area::School, 505, 6, 8040300), Not(Contains(148)));
+}
+
+TEST_F(Outings, TheSunSetsOverTheLastHourOfADaysFreeTimeWhereThePlaceHasAPictureOfIt) {
+    struct Case {
+        Area area;
+        int script;
+        int time;
+        std::string_view background;
+    };
+    for (const Case& c :
+         {Case{Area::Park, 510, 8031759, "BG_PARK"}, Case{Area::Park, 510, 8031800, "BG_PARK_EVENING"},
+          Case{Area::Park, 510, 8031900, "BG_PARK_EVENING"}, Case{Area::Beach, 560, 8031830, "BG_BEACH"}}) {
+        setFreeTime(c.area, 5, c.time);
+        AreaMenu menu;
+        EXPECT_EQ(menu.arrivalScript(c.script, noChoice).front().bg, keyNumber(c.background)) << c.time;
+    }
 }
 
 TEST_F(Outings, TheSpecialEncounterIsFoughtWhenItsScriptEnds) {

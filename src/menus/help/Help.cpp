@@ -82,7 +82,7 @@ void Help::follow(const Link& link) {
     if (++supportTapCount < tapsForUpload) return;
     supportTapCount = 0;
     askQuestion(
-        "不具合調査のためにゲーム情報を送信します。\n※個人情報は含まれません。", [this] { GameSendDataClickedYes(); },
+        "不具合調査のために\nゲーム情報を送信します。\n※個人情報は含まれません。", [this] { GameSendDataClickedYes(); },
         [this] { GameSendDataClickedNo(); });
 }
 
@@ -101,7 +101,7 @@ void Help::GameSendDataClickedNo() {
 
 void Help::SendDataResponseHandler(const HttpResponse& response) {
     if (response.succeeded) {
-        showMessage("データ送信しました。ご協力ありがとうございます。", [this] { GameSendDataClickedNo(); });
+        showMessage("データを送信しました。\nご協力ありがとうございます。", [this] { GameSendDataClickedNo(); });
     } else {
         sending = false;
     }

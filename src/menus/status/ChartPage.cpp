@@ -152,6 +152,6 @@ void ChartPage::select(const ShownPanel& panel) {
     cursorIn(view_->container()).setPosition(panel.plate->position());
     if (!pGameEnv->debugMode) return;
     Screen::askQuestion(
-        "【デバッグ用】\nこのチャートを通過済にしますか。",
+        "【デバッグ用】\nこのチャートを\n通過済にしますか。",
         [story] { Util::InsertPassedStory(story, true, true, true); }, decline);
 }

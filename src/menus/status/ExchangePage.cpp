@@ -40,7 +40,8 @@ void PopupBackTitle() {
 void GameTapjoyClicked() {
     if (Screen::popupOpen() || Util::isTutorialOpen()) return;
     Screen::askQuestion(
-        "タイトル画面の右上の「夢の欠片」から入手できます。タイトルへ戻りますか? ※セーブしていないデータは失われます",
+        "夢の欠片はタイトル画面の\n右上の「夢の欠片」から\n入手できます。\nタイトルへ戻りますか?"
+        "\n※セーブしていないデータは\n失われます",
         PopupBackTitle, decline);
 }
 
