@@ -13,9 +13,9 @@ using namespace ConfigDataManager;
 
 namespace {
 
-const std::string rowKeys[] = {"d_sl1", "d_sl2", "d_sl3", "d_at"};
+const std::string recordKeys[] = {"d_syd", "d_com", "d_rd_tx", "d_sl1", "d_sl2", "d_sl3", "d_at"};
 
-/// A game in the middle of a battle, saved in slot 1 and in the autosave.
+/// A game in the middle of a battle, saved in every slot and in the autosave, so that every record is stored.
 void saveAGame() {
     GameEnv_t& env = *pGameEnv;
     env.previousSceneId = SceneId::GameStoryMap;
@@ -30,7 +30,7 @@ void saveAGame() {
     env.grantedRewardKeys = {"12_3"};
     Util::addWholeParty();
     for (const int monster : {MonsterId::Gobrin, MonsterId::Gobrin}) Util::AddEnemyCharacter(monster);
-    ASSERT_TRUE(Save(SaveKind::Slot, 0));
+    for (int slot = 0; slot < slotCount; ++slot) ASSERT_TRUE(Save(SaveKind::Slot, slot));
     ASSERT_TRUE(Save(SaveKind::BattleAuto));
 }
 
@@ -169,6 +169,7 @@ TEST(HostileRecords, EveryRecordLoadsCleanWhateverItHolds) {
     TestGame game;
     saveAGame();
     const auto sound = game.memoryStore().stored;
+    for (const std::string& key : recordKeys) ASSERT_TRUE(sound.contains(key)) << key;
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::string huge(10'000'000, 'x');
     struct Attack {
