@@ -57,7 +57,7 @@ void drawSummary(Node& group, const SaveSummary& game, bool autosave) {
     Util::SetCreateFontRT(group, played, {690, -85}, Text, 0.5f, yellow);
     Util::SetCreateFontRT(group, "更新: " + game.savedAt, {690, -105}, Text, 0.5f, yellow);
     if (isCleared(game)) {
-        Util::SetCreateFont(group, "データを引き継いで最初から始めることが出来ます", {400, -17}, Text, 0.5f, orange);
+        Util::SetCreateFont(group, "データを引き継いで最初から始めることが出来ます", {400, -20}, Text, 0.5f, orange);
     }
     Util::SetCreateFont(group, isCleared(game) ? "★クリア★" : dateText(date), {600, -60}, Text, 0.75f, orange);
 
@@ -66,8 +66,9 @@ void drawSummary(Node& group, const SaveSummary& game, bool autosave) {
         title = fmt::format("{}月{}日 {} 戦闘中", date.month, date.day, Util::getAreaName(Area{game.areaId}));
         Util::SetCreateFont(group, fmt::format("{}ターン目", game.battleTurn), {400, -65}, Text, 0.6f, {255, 128, 128});
     }
-    // A battle's title can be long enough to reach over the date.
-    Util::SetCreateFont(group, title, {400, autosave ? -32 : -40}, Text, 0.75f, magenta);
+    // A battle's title can be long enough to reach over the date, and a cleared game's caption stands above its own.
+    const float titleAt = autosave ? -32.0f : isCleared(game) ? -45.0f : -40.0f;
+    Util::SetCreateFont(group, title, {400, titleAt}, Text, 0.75f, magenta);
 
     for (int x = 220; const int unit : game.joinedUnits) {
         Util::addAt(group, Util::getCharacter(unit)->getMapAnimetion(), {x, -98}, Figure);
