@@ -301,6 +301,8 @@ std::optional<SaveSummary> summaryOf(int row) {
     GameEnv_t game;
     SaveStamp stamp;
     worldFields(*in, game, stamp);
+    int turn = 1;
+    if (row == autosaveRow) battleFields(*in, game, turn);
     SaveSummary summary{.clearCount = game.clearCount,
                         .worldTime = static_cast<int>(game.worldTime),
                         .playSeconds = static_cast<int>(game.playTime),
@@ -308,7 +310,7 @@ std::optional<SaveSummary> summaryOf(int row) {
                         .storyId = game.storyId,
                         .areaId = static_cast<int>(game.areaId),
                         .sceneId = static_cast<int>(stamp.resumeScene),
-                        .battleTurn = in->integer(battleTurnKey, 1)};
+                        .battleTurn = turn};
     for (const HeroIds& hero : heroIds) {
         if (in->integer(joinedKey(hero.unit)) != 0) summary.joinedUnits.push_back(hero.unit);
     }

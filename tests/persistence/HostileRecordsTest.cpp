@@ -163,6 +163,13 @@ TEST(HostileRecords, ASlotThatNamesWhatCannotBeResumedIsDamaged) {
     EXPECT_EQ(summaryOf(0)->playSeconds, 0);
     ASSERT_TRUE(Load(LoadKind::Slot, 0));
     EXPECT_EQ(pGameEnv->clearCount, 9999);
+
+    for (const auto& [stored, shown] : {std::pair{"2147483647", 9999}, {"-5", 1}}) {
+        game.store().set("d_at", std::regex_replace(game.store().get("d_at"), std::regex(R"("b_cn":-?[0-9]+)"),
+                                                    std::string(R"("b_cn":)") + stored));
+        ASSERT_TRUE(summaryOf(autosaveRow));
+        EXPECT_EQ(summaryOf(autosaveRow)->battleTurn, shown) << stored;
+    }
 }
 
 TEST(HostileRecords, EveryRecordLoadsCleanWhateverItHolds) {
