@@ -28,11 +28,9 @@ public:
     }
 };
 
+/// The game itself tells the player which of the saves could be kept.
 void reportDamage(engine::Shell& shell, const std::string& keptAs) {
     shell.warn(fmt::format("the saved games were damaged and have been set aside as {}", keptAs));
-    shell.showMessage("セーブデータ", fmt::format("セーブデータが壊れていたため、新しいデータで始めます。\n"
-                                                  "元のファイルは次の場所に残してあります。\n{}",
-                                                  keptAs));
 }
 
 }  // namespace

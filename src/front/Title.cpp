@@ -196,7 +196,13 @@ void Title::downloadRecords() {
         playSound(sound::levelUp);
         pGameEnv->quitOnResume = recordsImported_ = true;
     };
-    download_ = runtime().post({.url = NativeBridge::serverUrl("/save/loaddata.php"), .tag = "getInsert"}, import);
+    const auto download = [this, import] {
+        download_ = runtime().post({.url = NativeBridge::serverUrl("/save/loaddata.php"), .tag = "getInsert"}, import);
+    };
+    askQuestion(
+        "サーバーのデータで\nすべてのセーブデータを\n置き換えますか?\n"
+        "開発者画面の「取り込み前に\n戻す」で元に戻せます。",
+        download, [] { playSound(sound::cancel); });
 }
 
 void Title::entryTransitionFinished() {

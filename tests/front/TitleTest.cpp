@@ -192,7 +192,7 @@ TEST(Title, TheOfferWallsSpinnerGoesWhenThePlayerComesBack) {
     EXPECT_FALSE(Util::IsProgressing());
 }
 
-TEST(Title, TheDevelopersDownloadTakesEffectOnlyWhenItHoldsARecord) {
+TEST(Title, TheDevelopersDownloadAsksFirstAndTakesEffectOnlyWhenItHoldsARecord) {
     TitleGame game({}, {.settings = {.debug = true, .webServer = "http://server.invalid"}});
     pGameEnv->paymentMoney = 321;
     ConfigDataManager::Save(SaveKind::Common);
@@ -200,10 +200,17 @@ TEST(Title, TheDevelopersDownloadTakesEffectOnlyWhenItHoldsARecord) {
     pGameEnv->paymentMoney = 1;
     ConfigDataManager::Save(SaveKind::Common);
 
+    game.tapButton("title_debug5.png");
+    ASSERT_TRUE(game.waitForText("すべてのセーブデータを"));
+    game.answer("pop_no.png");
+    EXPECT_TRUE(game.http.requests.empty());
+    game.audio.takeEffects();
+
     for (const auto& [response, imported] : {std::pair{engine::HttpResponse{false, records}, false},
                                              {{true, "<d_syd>cut short"}, false},
                                              {{true, records}, true}}) {
         game.tapButton("title_debug5.png");
+        game.answer("pop_yes.png");
         game.http.answer(response);
         game.step();
         EXPECT_THAT(game.audio.takeEffects(), ElementsAre(sound::decide, imported ? sound::levelUp : sound::incorrect));

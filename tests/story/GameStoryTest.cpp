@@ -87,6 +87,7 @@ TEST_F(StoryPlayer, LeavingOrLoadingAtAnyLineChangesNothing) {
     for (const auto [text, time, choice] : {Line{"a", 8010900}, Line{"b", 8010901, "right"}, Line{"c", 8010931, "up"},
                                             Line{"d", 8010932}, Line{"e", 8010933}}) {
         leaveAndReturn();
+        env().previousSceneId = SceneId::GameStory;  // As the save screen leaves it.
         ASSERT_TRUE(ConfigDataManager::Save(SaveKind::Slot, 0));
         goTo(elsewhere);
         env().choiceResults = noChoices;

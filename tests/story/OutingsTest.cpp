@@ -75,6 +75,7 @@ TEST_F(Outings, ALoadedActionIsToldOnlyFromTheMenuThatItsRecordShowed) {
     next();
     choose("地面を調べる [45分]");
     const std::string firstLine = story().lineText();
+    env().previousSceneId = SceneId::GameStory;  // As the save screen leaves it.
     ASSERT_TRUE(ConfigDataManager::Save(SaveKind::Slot, 0));
     next();
 
