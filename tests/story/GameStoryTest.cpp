@@ -54,6 +54,28 @@ TEST_F(StoryPlayer, ALineIsTypedOutAndATapFirstCompletesThenPassesIt) {
     EXPECT_EQ(story().scriptId(), 3);
 }
 
+TEST_F(StoryPlayer, ANewGameOpensOnItsQuoteWithNoEmptyWindowBeforeIt) {
+    writeStory(1, "$FONTSCREEN:BLACKFONTSCREEN | $TEXT:a quote | $END: | $TEXT:after it | $END:");
+    goTo(SceneId::Title);
+    wait(2);
+    tapButton("title_menu_start.png");
+    // The way in takes half a second, and the quote fades in over 1.25 seconds more.
+    constexpr int framesToTheQuote = 30 * 7 / 4 + 2;
+    const engine::Label* quote = nullptr;
+    for (int frame = 0; frame < framesToTheQuote && !(quote && quote->opacity() == engine::opaque); ++frame) {
+        step();
+        const engine::Sprite* curtain = sprite("BG/0.jpg");
+        EXPECT_FALSE(sprite("text_window.png") && !(curtain && curtain->opacity() == engine::opaque))
+            << "an empty window shows at frame " << frame;
+        quote = label("a quote");
+    }
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->opacity(), engine::opaque);
+    tapAt(400, 300);
+    ASSERT_TRUE(waitForText("after it"));
+    EXPECT_TRUE(sprite("text_window.png"));
+}
+
 TEST_F(StoryPlayer, AutoModeWaitsAndSkipModeStopsAtUnreadText) {
     env().skipMode = SkipMode::ReadOnly;
     env().readTextFlags[2] = {0xff, 0b11};
