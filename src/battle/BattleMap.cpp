@@ -7,6 +7,7 @@
 #include "battle/MapOverlays.h"
 #include "battle/TalkWindow.h"
 #include "battle/TurnRules.h"
+#include "duel/DuelView.h"
 #include "sound/SoundManager.h"
 #include "toolkit/Progress.h"
 #include "toolkit/Screen.h"
@@ -108,6 +109,7 @@ void BattleMap::showFragmentCount() const {
 
 void BattleMap::FrameMove() {
     if (!std::exchange(initialised_, true)) InitTransitionFinish();
+    preloadDuels(currentBoard().party);
     if (stage_.turnSide == TurnSide::Opening) return;
     if (!stage_.decided()) playMusic(musicOnMap(*pBattleInfo));
     if (Util::isTutorialOpen()) return;

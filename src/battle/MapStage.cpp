@@ -1,5 +1,6 @@
 #include "battle/MapStage.h"
 
+#include "duel/DuelView.h"
 #include "engine/GridNode.h"
 #include "sound/SoundManager.h"
 #include "toolkit/Screen.h"
@@ -128,6 +129,7 @@ void MapStage::BattleStart(Character& starter, const Character& other) {
     root->removeChild(ForecastTag);
     root->removeChild(SkipButtonTag);
     battlePhase = EnteringDuel;
+    preloadDuel(starter, other);
     dropCurtain(starter.side, [this] { CallfuncSceneChangeBattle(); });
 }
 

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "duel/DuelOpening.h"
 #include "engine/Layer.h"
 #include "sound/SoundManager.h"
+#include "state/BattleInfo.h"
+#include "state/GameEnv.h"
 #include "toolkit/Captions.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Sprites.h"
@@ -18,6 +21,13 @@ constexpr int numbersOnEnemy = 1073;
 constexpr int digitsInBand = 7;
 constexpr float numberY = 336;
 
+constexpr std::array<std::string_view, 3> effectSheets{"Image/BattleEffects.png", "Image/BattleEffects2.png",
+                                                       "Image/BattleEffects3.png"};
+/// What the opening of every duel draws, besides the pair.
+constexpr std::array<std::string_view, 8> duelPictures{
+    "BG/battle_bg.png",   battlePartsPicture,    "Image/UI/game_stop.png", windowPicture,
+    "Image/posture2.png", "Image/gne_box02.png", "Image/gne_box03.png",    "Image/skill_name.png"};
+
 constexpr int burstEffect = 10;
 constexpr int shieldEffect = 35;
 constexpr int criticalMark = 49;
@@ -29,6 +39,21 @@ int numberBandOf(const Character& unit) {
 
 }  // namespace
 
+void preloadDuels(const std::vector<Character*>& units) {
+    for (const std::string_view sheet : effectSheets) preload(sheet);
+    for (const Character* unit : units) preload(unit->battleSheetPath);
+}
+
+void preloadDuel(const Character& one, const Character& other) {
+    preloadDuels({});
+    for (const std::string_view picture : duelPictures) preload(picture);
+    preload(stagePictureFor(pBattleInfo->battleKind, pGameEnv->areaId));
+    for (const Character* unit : {&one, &other}) {
+        preload(unit->battleSheetPath);
+        preload(unit->facePath);
+    }
+}
+
 DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
     Util::SetCreateSprite(*this, blackPicture, layoutCenter, BackdropTag, 1, 128);
     Util::SetCreateSprite(*this, "BG/battle_bg.png", layoutCenter, BackdropTag, 1, 192);
@@ -38,8 +63,7 @@ DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
     Util::addAt(*this, std::make_shared<Node>(), {}, PopupBatch);
     gauges_ = add(std::make_shared<DuelGauges>(withNumbers), GaugesTag);
     addPortraits();
-    for (const auto* sheet : {"Image/BattleEffects.png", "Image/BattleEffects2.png", "Image/BattleEffects3.png"})
-        preload(sheet);
+    for (const std::string_view sheet : effectSheets) preload(sheet);
     if (!withNumbers) return;
 
     const Character& hero = *engagedPlayer();

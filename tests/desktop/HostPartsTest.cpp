@@ -1,6 +1,10 @@
 #include <SDL_mixer.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+#include <tuple>
 #include <utility>
 
 #include "desktop/Letterbox.h"
@@ -172,11 +176,11 @@ TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
     cache.endFrame();
     EXPECT_EQ(cache.bytesHeld(), 3 * each);
 
-    const SDL_Texture* kept = cache.use(a).pixels.get();
+    const SDL_Texture* kept = cache.use(a)->pixels.get();
     cache.endFrame();
     EXPECT_EQ(cache.bytesHeld(), 2 * each);
-    EXPECT_EQ(cache.use(a).pixels.get(), kept);
-    EXPECT_FALSE(cache.use(cut).pixels);
+    EXPECT_EQ(cache.use(a)->pixels.get(), kept);
+    EXPECT_FALSE(cache.use(cut)->pixels);
     EXPECT_EQ(shell.warnings.size(), 1U);
 }
 
@@ -201,6 +205,95 @@ TEST(TextureCache, APictureDecodedAheadOfNeedOutlastsOnesThatWereDrawnBefore) {
     EXPECT_EQ(cache.bytesHeld(), 2 * each);
     cache.use(awaited);
     EXPECT_EQ(cache.bytesHeld(), 2 * each) << "the awaited picture was decoded twice";
+}
+
+TEST(TextureCache, ThePicturesAScreenKeepsAskingForStayWithinTheBudgetBesideWhatItDraws) {
+    const std::string square = Picture(10, 10).png();
+    constexpr std::size_t each = 400;
+    const TestFiles files({{"a.png", square}, {"b.png", square}, {"soon.png", square}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell, 2 * each);
+    Texture a{"a.png", {10, 10}}, b{"b.png", {10, 10}}, soon{"soon.png", {10, 10}};
+
+    cache.prefetch({&soon});
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({&soon});
+        return cache.bytesHeld() == each;
+    }));
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.prefetch({&soon});
+        for (Texture* shown : {&a, &b}) cache.use(*shown);
+        cache.endFrame();
+        ASSERT_LE(cache.bytesHeld(), 2 * each) << "frame " << frame;
+    }
+    cache.prefetch({&soon});
+    EXPECT_EQ(cache.bytesHeld(), 2 * each) << "what is drawn is let go for what is only asked for";
+}
+
+/// The baked resources, where one file is read only once the test lets it, and each read says on which thread it ran.
+class SlowFiles : public TestFiles {
+public:
+    using TestFiles::TestFiles;
+
+    std::optional<std::string> read(std::string_view path, std::size_t limit) const override {
+        std::unique_lock lock(mutex_);
+        readers.push_back(std::this_thread::get_id());
+        if (path == slowPath) letGo_.wait(lock, [this] { return slowLetGo_; });
+        lock.unlock();
+        return TestFiles::read(path, limit);
+    }
+
+    void letGo() {
+        const std::lock_guard lock(mutex_);
+        slowLetGo_ = true;
+        letGo_.notify_all();
+    }
+
+    static constexpr std::string_view slowPath = "slow.png";
+    mutable std::vector<std::thread::id> readers;
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable letGo_;
+    bool slowLetGo_ = false;
+};
+
+TEST(TextureCache, AnImpatientFrameLeavesOutWhatIsStillBeingDecodedAndSaysSo) {
+    const std::string square = Picture(10, 10).png();
+    SlowFiles files({{std::string(SlowFiles::slowPath), square}, {"quick.png", square}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell);
+    Texture slow{std::string(SlowFiles::slowPath)}, quick{"quick.png"};
+
+    cache.setPatient(false);
+    EXPECT_EQ(cache.use(slow), nullptr);
+    cache.endFrame();
+    EXPECT_TRUE(cache.leftOut());
+    files.letGo();
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({});
+        return cache.bytesHeld() > 0;
+    }));
+    EXPECT_NE(cache.use(slow), nullptr);
+    cache.endFrame();
+    EXPECT_FALSE(cache.leftOut());
+
+    cache.setPatient(true);
+    ASSERT_NE(cache.use(quick), nullptr);
+    EXPECT_TRUE(cache.use(quick)->pixels);
+    cache.endFrame();
+    EXPECT_FALSE(cache.leftOut());
+    EXPECT_EQ(std::ranges::count(files.readers, std::this_thread::get_id()), 0) << "the main thread decoded";
+}
+
+TEST(Bitmap, APictureLargerThanTheGameDrawsIsRefusedFromItsHeader) {
+    constexpr int side = static_cast<int>(largestSide);
+    for (const auto [width, height, refused] : {std::tuple{side, 1, false}, {side + 1, 1, true}, {1, 17000, true}}) {
+        const auto bitmap = decodeBitmap(Picture(width, height).png());
+        EXPECT_EQ(!bitmap, refused) << width << " x " << height;
+    }
 }
 
 TEST(Bitmap, TransparentBordersAndWideGapsAreNotInked) {
