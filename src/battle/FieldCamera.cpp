@@ -97,20 +97,22 @@ bool FieldCamera::sees(Cell cell) const {
            std::abs(offset.y) < static_cast<int>(cellsToEdge.y) - margin;
 }
 
-bool FieldCamera::shows(Cell cell, float reach) const {
+bool FieldCamera::shows(Cell cell, float reach, const Rect& covered) const {
     const Vec2 point = layoutPointOf(cell);
     const float onScreen = reach * scale_;
-    return point.x - onScreen >= 0 && point.x + onScreen <= LayoutSize.width && point.y - onScreen >= 0 &&
-           point.y + onScreen <= LayoutSize.height;
+    const Rect box{point - Vec2{onScreen, onScreen}, Size{2 * onScreen, 2 * onScreen}};
+    return box.x >= 0 && box.maxX() <= LayoutSize.width && box.y >= 0 && box.maxY() <= LayoutSize.height &&
+           (covered.empty() || box.intersection(covered).empty());
 }
 
 bool FieldCamera::CameraForcus() {
     if (!goal_) return false;
-    if (sees(*goal_)) {
+    const Cell middle = middleCell();
+    // Travelling towards the middle ends there at the latest, where nothing is covered.
+    if (middle == goal_->cell || (sees(goal_->cell) && shows(goal_->cell, goal_->reach, goal_->covered))) {
         goal_.reset();
     } else {
-        const Cell middle = middleCell();
-        anchor_ += {towards(middle.x, goal_->x), towards(middle.y, goal_->y)};
+        anchor_ += {towards(middle.x, goal_->cell.x), towards(middle.y, goal_->cell.y)};
         scale_ = 1;
     }
     return true;

@@ -45,9 +45,11 @@ public:
 
     /// Whether the cell is well inside the layout.
     bool sees(Cell cell) const;
-    /// Whether everything within `reach` of the cell's centre, in the field's space, is inside the layout.
-    bool shows(Cell cell, float reach) const;
-    void travelTo(Cell cell) { goal_ = cell; }
+    /// Whether everything within `reach` of the cell's centre, in the field's space, is inside the layout and clear of
+    /// `covered`, a part of the layout that panels take.
+    bool shows(Cell cell, float reach, const engine::Rect& covered = {}) const;
+    /// Until the cell is well inside the layout, and everything within `reach` of it shown clear of `covered`.
+    void travelTo(Cell cell, float reach = 0, const engine::Rect& covered = {}) { goal_ = {cell, reach, covered}; }
     /// Looks at all of `mustSee`, and at as many of `wouldSee`, in that order, as fit with them into `view`, a part
     /// of the layout that nothing covers. The scale stays.
     void frame(std::span<const Cell> mustSee, std::span<const Cell> wouldSee, const engine::Rect& view);
@@ -65,7 +67,12 @@ private:
     engine::Vec2 anchor_{0.5f, 0.3f};
     engine::Vec2 velocity_;  ///< Of the anchor, per frame.
     engine::Vec2 panThisFrame_;
-    std::optional<Cell> goal_;
+    struct Goal {
+        Cell cell;
+        float reach;
+        engine::Rect covered;
+    };
+    std::optional<Goal> goal_;
     FingerTrail trail_;
     bool touching_ = false;
     float holdTime_ = 0;

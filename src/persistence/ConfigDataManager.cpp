@@ -70,13 +70,21 @@ void SaveCommonData() {
     SaveReadText();
 }
 
+/// The screen that a load of this game goes on in.
+SceneId resumeScene(const GameEnv_t& env) {
+    // A game saved during the credits is a cleared one.
+    if (env.sceneId == SceneId::StaffRoll) return SceneId::StaffRoll;
+    // The only battle that opens from the load screen is one taken up again from its file.
+    if (env.previousSceneId == SceneId::Load && env.sceneId == SceneId::Battle) return env.resumedBattleFrom;
+    return env.previousSceneId;
+}
+
 RecordWriter writeGame() {
     GameEnv_t& env = *pGameEnv;
     const std::tm now = services().clock.localTime(services().clock.now());
-    // A game saved during the credits is a cleared one.
     SaveStamp stamp{fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
                                 now.tm_hour, now.tm_min),
-                    env.sceneId == SceneId::StaffRoll ? SceneId::StaffRoll : env.previousSceneId};
+                    resumeScene(env)};
     RecordWriter out;
     worldFields(out, env, stamp);
     partyFields(out, env);
@@ -213,7 +221,7 @@ void ExeBattleLoad(const RecordReader& in) {
     buildUnits(in, Side::Enemy);
     battleFields(in, env, env.resumeBattleTurn);
     env.sceneId = SceneId::Battle;
-    env.previousSceneId = stamp.resumeScene;
+    env.previousSceneId = env.resumedBattleFrom = stamp.resumeScene;
     env.battleStartMode = BattleSubMode::GridMap;
     env.currentSaveSlot = slotOfThisPlayThrough();
 }

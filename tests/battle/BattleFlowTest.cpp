@@ -1,6 +1,9 @@
 #include "battle/BattleMapSetPosition.h"
+#include "battle/CommandMenu.h"
+#include "battle/FieldCamera.h"
 #include "battle/GameBattleManager.h"
 #include "battle/PlayedBattle.h"
+#include "battle/StatusCorner.h"
 #include "persistence/ConfigDataManager.h"
 #include "sound/Sounds.h"
 #include "support/Printers.h"
@@ -414,6 +417,17 @@ TEST_F(Battle, TheCameraBringsTheCommandsOfAHeroAtTheTopOfTheViewOnScreen) {
     }
     command("battle_cmd_recover.png");
     EXPECT_FALSE(hero(0).getEnableTurnAction()) << "The buttons can be pressed where they stand";
+}
+
+TEST(FieldCameraTravel, BringsTheCommandsOfAHeroBesideTheStatusPanelClearOfIt) {
+    // Under the panel a tap would open the hero's skill list, and the command under it could never be chosen.
+    FieldCamera camera({.startScale = 1, .sidewaysPan = 1});
+    const Cell hero = *camera.cellAt({StatusCorner::area.maxX(), 300});
+    ASSERT_TRUE(camera.shows(hero, CommandMenu::reach)) << "all on the screen";
+    ASSERT_FALSE(camera.shows(hero, CommandMenu::reach, StatusCorner::area)) << "but partly under the panel";
+    camera.travelTo(hero, CommandMenu::reach, StatusCorner::area);
+    for (int frame = 0; camera.CameraForcus(); ++frame) ASSERT_LT(frame, 600) << "the travel ends";
+    EXPECT_TRUE(camera.shows(hero, CommandMenu::reach, StatusCorner::area));
 }
 
 TEST_F(Battle, TheSkillListClosesAtATouchBesideItOrWhenAnEnemyAttacks) {

@@ -148,9 +148,11 @@ TEST(Records, SurviveARestartOnTheRealStore) {
     ASSERT_TRUE(Load(LoadKind::BattleAuto));
     EXPECT_EQ(env.sceneId, SceneId::Battle);
     EXPECT_EQ(env.currentSaveSlot, 1) << "the slot of the same play-through";
+    env.previousSceneId = SceneId::Load;  // as the switch to the battle leaves it
     env.battleTurn = env.resumeBattleTurn;
     Save(SaveKind::BattleAuto);
-    EXPECT_EQ(GetUserSharedUserDefault(), saved);
+    EXPECT_EQ(GetUserSharedUserDefault(), saved) << "the battle still goes on from the town";
+    EXPECT_FALSE(isDamaged(autosaveRow));
 }
 
 TEST(Records, ASkillBoughtInAnotherSlotIsThereAfterLoading) {
