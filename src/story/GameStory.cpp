@@ -159,7 +159,7 @@ void GameStory::playSounds(int line, bool fast) const {
 void GameStory::showPictures(int line, bool opening) {
     const bool skipping = mode_ == Mode::Skip;
     fullScreenText_.show(storyData_, line, opening);
-    backdrop_.show(storyData_, line, skipping);
+    backdrop_.show(storyData_, line, skipping, opening);
     backdrop_.play(storyData_.getEffect(line));
     talkFace_.show(storyData_, line);
     portraits_.show(storyData_, line, skipping);

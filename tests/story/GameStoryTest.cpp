@@ -225,6 +225,27 @@ TEST_F(StoryPlayer, TimedLinesMoveOnByThemselvesAndKeepOverlaysShut) {
     EXPECT_FALSE(shows("alone") || sprite("card.png") || sprite("park.png"));
 }
 
+TEST_F(StoryPlayer, AStoryThatOpensOnASceneCardShowsItAtOnceWithNothingBefore) {
+    writeStory(2, "$BG:BG_PARK | $SCENE:CARD | $END: | $TEXT:after | $END:");
+    env().storyId = 2;
+    requestScene(SceneId::GameStory);
+    int frame = 0;
+    for (; frame < 30 && !sprite("card.png"); ++frame) {
+        step();
+        const engine::Sprite* curtain = sprite(filterPicture);
+        const bool covered = sprite("card.png") || (curtain && curtain->opacity() == engine::opaque);
+        EXPECT_FALSE((sprite("text_window.png") || sprite("park.png")) && !covered)
+            << "the room or an empty window shows at frame " << frame;
+    }
+    EXPECT_LE(frame, 3) << "The card is up as the story opens";
+    // Then it stands for 1.75 + 2.5 seconds and leaves in two fades of a second each.
+    constexpr int framesOfTheCard = 30 * 25 / 4;
+    for (; frame < framesOfTheCard && story().lineIndex() == 0; ++frame) step();
+    EXPECT_EQ(story().lineIndex(), 0) << "left the card at frame " << frame;
+    ASSERT_TRUE(waitUntil([] { return story().lineIndex() == 1; }, 0.2f));
+    EXPECT_TRUE(sprite("park.png") && !sprite("card.png"));
+}
+
 TEST_F(StoryPlayer, TheSkipJumpRunsUpToTheChoiceAndLeavesNothingOnScreen) {
     play(2, "$SCENE:CARD | $BG:BG_PARK | $END: | $SCENE:CARD | $BG:BG_BEACH | $SETFLAG:FLG_A | $END: | " +
                 numberedLines(2, 9) + "$CHOICE:go");
