@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <optional>
 #include <tuple>
 
 #include "battle/BattleMapSetPosition.h"
@@ -476,6 +477,47 @@ TEST_F(Battle, EveryMapOpensOnThePartyAndItsNearestEnemyClearOfThePanels) {
         awaitTurn(1);
         showsPartyAndNearestEnemy(mapView);
     }
+}
+
+TEST_F(Battle, TheDeploymentTitleAndTheTurnMarkerLetAUnitUnderThemShow) {
+    // Puts the first enemy on a floor cell whose centre lies under the picture.
+    const auto underneath = [this](std::string_view picture) {
+        const engine::Sprite* banner = game->sprite(picture);
+        ASSERT_NE(banner, nullptr) << picture;
+        EXPECT_EQ(banner->opacity(), engine::opaque) << picture;
+        const engine::Rect box = banner->boxInScene();
+        std::optional<Cell> under;
+        for (int x = 0; x < gridSize; ++x) {
+            for (int y = 0; y < gridSize; ++y) {
+                if (box.contains(pointOf({x, y})) && currentBoard().isFree({x, y})) under = Cell{x, y};
+            }
+        }
+        ASSERT_TRUE(under) << "no floor under " << picture;
+        enemy(0).tacticsPos = *under;
+        game->wait(0.2f);
+        EXPECT_LT(banner->opacity(), engine::opaque / 2) << picture;
+    };
+    const auto pan = [this](Vec2 drag) {
+        const Vec2 start = game->inLayout({400, 300});
+        game->press(start);
+        game->wait(0.35f);
+        for (const float part : {0.05f, 0.5f, 1.0f}) game->moveTo(start + drag * part);
+        game->wait(0.3f);
+        game->release(start + drag);
+        game->wait(0.3f);
+    };
+    deploy();
+    game->wait(0.5f);
+    // The rows above the enemies, under the title.
+    pan({0, 60});
+    underneath("chara_set.png");
+    enemy(0).tacticsPos = {5, 5};
+    finishDeploying();
+    awaitTurn(1);
+    keepEnemiesStill();
+    // The view is turned onto the field's corner, so that cells lie under the marker in the layout's corner.
+    pan({120, 80});
+    underneath("turn_change_p.png");
 }
 
 TEST_F(Battle, AnAttackWithNobodyInReachIsGreyAndSaysWhy) {
