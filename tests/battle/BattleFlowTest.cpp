@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <optional>
+#include <tuple>
+
 #include "battle/BattleMapSetPosition.h"
 #include "battle/CommandMenu.h"
 #include "battle/FieldCamera.h"
@@ -428,6 +433,127 @@ TEST(FieldCameraTravel, BringsTheCommandsOfAHeroBesideTheStatusPanelClearOfIt) {
     camera.travelTo(hero, CommandMenu::reach, StatusCorner::area);
     for (int frame = 0; camera.CameraForcus(); ++frame) ASSERT_LT(frame, 600) << "the travel ends";
     EXPECT_TRUE(camera.shows(hero, CommandMenu::reach, StatusCorner::area));
+}
+
+TEST_F(Battle, EveryMapOpensOnThePartyAndItsNearestEnemyClearOfThePanels) {
+    // What the title, the hint and the end button leave of deployment's layout, and the side menu, the hint and the
+    // turn marker of the map's.
+    const engine::Rect deploymentView{20, 60, 620, 480}, mapView{130, 60, 670, 480};
+    constexpr int firstNight = StoryId::FirstDreamAfter, lastNight = StoryId::Liberation;
+    const struct {
+        Area area;
+        int halfDay;
+        int clears = 0;
+        int story = firstNight;
+    } maps[] = {
+        {Area::School, 2},
+        {Area::School, halfDayOfNight(6), 1},
+        {Area::School, halfDayOfNight(7), 1},
+        {Area::Park, 2},
+        {Area::ShoppingStreet, 2},
+        {Area::Station, 2},
+        {Area::Library, 2},
+        {Area::Forest, 2},
+        {Area::Beach, 2},
+        {Area::Heaven, 20, 0, lastNight},
+    };
+    const auto inView = [this](const engine::Rect& view, const Character& unit) {
+        const engine::Rect scene{game->inLayout(view.origin()), view.size()};
+        return scene.contains(pointOf(unit.tacticsPos));
+    };
+    const auto showsPartyAndNearestEnemy = [&](const engine::Rect& view) {
+        const Board board = currentBoard();
+        const Character* nearest = nullptr;
+        int shortest = 0;
+        for (const Character* enemy : living(board.enemies)) {
+            for (const Character* unit : living(board.party)) {
+                const int apart = distance(unit->tacticsPos, enemy->tacticsPos);
+                if (!nearest || apart < shortest) std::tie(nearest, shortest) = std::tuple(enemy, apart);
+            }
+        }
+        EXPECT_TRUE(nearest && inView(view, *nearest)) << "the nearest enemy";
+        for (const Character* unit : living(board.party)) EXPECT_TRUE(inView(view, *unit)) << unit->displayName;
+    };
+    for (const auto [area, halfDay, clears, story] : maps) {
+        SCOPED_TRACE(fmt::format("area {}, half-day {}", static_cast<int>(area), halfDay));
+        launch();
+        if (story == lastNight) {
+            for (const auto& unit : pGameEnv->playerCharacters) unit->released = true;
+        }
+        pGameEnv->storyId = story;
+        pGameEnv->areaId = area;
+        pGameEnv->halfDayCount = halfDay;
+        pGameEnv->clearCount = clears;
+        deploy();
+        game->wait(0.5f);
+        showsPartyAndNearestEnemy(deploymentView);
+        finishDeploying();
+        awaitTurn(1);
+        showsPartyAndNearestEnemy(mapView);
+    }
+}
+
+TEST_F(Battle, TheDeploymentTitleAndTheTurnMarkerLetAUnitUnderThemShow) {
+    // Puts the first enemy on a floor cell whose centre lies under the picture.
+    const auto underneath = [this](std::string_view picture) {
+        const engine::Sprite* banner = game->sprite(picture);
+        ASSERT_NE(banner, nullptr) << picture;
+        EXPECT_EQ(banner->opacity(), engine::opaque) << picture;
+        const engine::Rect box = banner->boxInScene();
+        std::optional<Cell> under;
+        for (int x = 0; x < gridSize; ++x) {
+            for (int y = 0; y < gridSize; ++y) {
+                if (box.contains(pointOf({x, y})) && currentBoard().isFree({x, y})) under = Cell{x, y};
+            }
+        }
+        ASSERT_TRUE(under) << "no floor under " << picture;
+        enemy(0).tacticsPos = *under;
+        game->wait(0.2f);
+        EXPECT_LT(banner->opacity(), engine::opaque / 2) << picture;
+    };
+    const auto pan = [this](Vec2 drag) {
+        const Vec2 start = game->inLayout({400, 300});
+        game->press(start);
+        game->wait(0.35f);
+        for (const float part : {0.05f, 0.5f, 1.0f}) game->moveTo(start + drag * part);
+        game->wait(0.3f);
+        game->release(start + drag);
+        game->wait(0.3f);
+    };
+    deploy();
+    game->wait(0.5f);
+    // The rows above the enemies, under the title.
+    pan({0, 60});
+    underneath("chara_set.png");
+    enemy(0).tacticsPos = {5, 5};
+    finishDeploying();
+    awaitTurn(1);
+    keepEnemiesStill();
+    // The view is turned onto the field's corner, so that cells lie under the marker in the layout's corner.
+    pan({120, 80});
+    underneath("turn_change_p.png");
+}
+
+TEST_F(Battle, AnAttackWithNobodyInReachIsGreyAndSaysWhy) {
+    begin();
+    keepEnemiesStill();
+    move(hero(0), hero(0).tacticsPos);
+    game->wait(0.5f);
+    EXPECT_EQ(game->sprite("battle_cmd_atk.png")->color(), greyedOut);
+    tapPicture("battle_cmd_atk.png");
+    game->wait(0.3f);
+    EXPECT_TRUE(game->shows("隣に攻撃できる敵がいません"));
+    EXPECT_EQ(phase(), ChoosingCommand);
+    game->tapButton("pop_ok.png");
+    game->wait(0.3f);
+    command("battle_cmd_cancel.png");
+
+    enemy(0).tacticsPos = hero(0).tacticsPos + Cell{0, 1};
+    move(hero(0), hero(0).tacticsPos);
+    game->wait(0.5f);
+    EXPECT_EQ(game->sprite("battle_cmd_atk.png")->color(), engine::white);
+    command("battle_cmd_atk.png");
+    EXPECT_EQ(phase(), ChoosingTarget);
 }
 
 TEST_F(Battle, TheSkillListClosesAtATouchBesideItOrWhenAnEnemyAttacks) {

@@ -3,6 +3,7 @@
 #include "battle/BattleMap.h"
 #include "battle/BattleMapSetPosition.h"
 #include "battle/GameBattleManager.h"
+#include "catalog/SkillData.h"
 #include "playtest/Commands.h"
 #include "playtest/Gallery.h"
 #include "support/TestGame.h"
@@ -114,6 +115,32 @@ public:
         shoot_("map-unit-under-marker");
     }
 
+    /// A strike from the map that earns the caster a level, and its result.
+    void drawMapSkill() {
+        startStillBattle();
+        constexpr int strike = 130;
+        Character& caster = hero(0);
+        caster.mapSkillIds[0] = strike;
+        caster.mapSkillCount = 1;
+        caster.Exp = 95;
+        caster.tacticsPos = {9, 7};
+        enemy(0).tacticsPos = {8, 7};
+        // A stunned enemy cannot be aimed at.
+        enemy(0).mapStatus = MapStatus::None;
+        game_.wait(0.2f);
+        tapCell(caster.tacticsPos);
+        tapCell(caster.tacticsPos);
+        game_.wait(1);
+        command("battle_cmd_skill.png");
+        for (int tap = 0; tap < 2; ++tap) game_.tapLabel(SkillData::getSkillName(strike));
+        game_.wait(0.3f);
+        tapShown(game_, game_.sprite("skill_exe.png"), "the skill's button");
+        const auto showing = [] { return map()->battlePhase() == BattleMapPhase::SkillResult; };
+        if (!game_.waitUntil(showing, 20)) fail(game_, "no result of the map skill");
+        game_.wait(2);
+        shoot_("map-skill-result");
+    }
+
     /// A hero who strikes first, chains every skill and rises a level with the blow that wins.
     void drawDuel() {
         startStillBattle();
@@ -206,6 +233,7 @@ void drawBattleStates(TestGame& game, const Shoot& shoot) {
         BattleStates states(game, shoot);
         states.drawLayouts();
         states.drawOrders();
+        states.drawMapSkill();
         states.drawDuel();
     });
 }
