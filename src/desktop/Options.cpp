@@ -7,6 +7,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace desktop {
@@ -55,17 +56,19 @@ std::string fault(std::string_view name, std::string_view value, const CLI::Erro
 
 /// Takes the settings of the file that the command line left open, one line at a time so that a fault can be placed.
 /// A missing file is an empty one, unless it was named on the command line.
-void readConfigFile(CLI::App& command, const std::string& file, bool named) {
+void readConfigFile(CLI::App& command, const std::string& file, bool givenByName) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
-    if (named && !fs::exists(status)) throw std::runtime_error(fmt::format("there is no file of settings {}", file));
+    if (givenByName && !fs::exists(status))
+        throw std::runtime_error(fmt::format("there is no file of settings {}", file));
     if (file.empty() || !fs::exists(status)) return;
     if (fs::is_directory(status)) throw std::runtime_error(fmt::format("{} is a folder, not a file of settings", file));
     std::ifstream input(file);
     if (!input) throw std::runtime_error(fmt::format("cannot read {}", file));
 
     int number = 0;
+    std::set<std::string, std::less<>> seen;
     for (std::string line; std::getline(input, line);) {
         if (++number == 1 && line.starts_with(byteOrderMark)) line.erase(0, byteOrderMark.size());
         const std::size_t start = line.find_first_not_of(" \t\r");
@@ -75,6 +78,8 @@ void readConfigFile(CLI::App& command, const std::string& file, bool named) {
         };
         const auto named = setting(line);
         if (!named) throw placed("this is not of the form name = \"value\"");
+        // The command line would take the first; whoever wrote the second meant it.
+        if (!seen.emplace(named->first).second) throw placed(fmt::format("{} is set on an earlier line", named->first));
         try {
             std::istringstream one(line);
             command.parse_from_stream(one);

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -15,7 +16,9 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "pellucor: {}\n", error.what());
-    // A player who started the game from a menu sees no standard error.
-    desktop::showOnDesktop("Pellucor", fmt::format("Pellucor cannot start:\n\n{}", error.what()));
+    // A player who started the game from a menu sees no standard error; one at a terminal has just read it.
+    if (isatty(STDERR_FILENO) == 0) {
+        desktop::showOnDesktop("Pellucor", fmt::format("Pellucor cannot start:\n\n{}", error.what()));
+    }
     return EXIT_FAILURE;
 }

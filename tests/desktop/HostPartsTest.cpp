@@ -74,6 +74,9 @@ TEST(Options, AFaultInTheConfigFileIsPlacedByItsLine) {
         {"web-site = \"https://a\n", file + ", line 1: this is not of the form name = \"value\""},
         {"\n[section]\n", file + ", line 2: this is not of the form name = \"value\""},
         {"debug = true\n", file + ", line 1: there is no setting \"debug\""},
+        {"seed = \"many\"\n", file + ", line 1: \"many\" is not a value for seed"},
+        {"window = \"800x600\"\nweb-site = \"a\"\n window = \"640x480\"\n",
+         file + ", line 3: window is set on an earlier line"},
     };
     for (const auto& [text, error] : cases) {
         folder.write("config.toml", text);

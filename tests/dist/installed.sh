@@ -31,6 +31,11 @@ status=0
     SDL_AUDIODRIVER=dummy timeout --preserve-status --signal=TERM 5 $command 2>"$work/errors") || status=$?
 [[ $status == 0 && ! -s $work/errors ]] || fail "the installed game ended with $status: $(cat "$work/errors")"
 [[ -s $work/home/.local/share/pellucor/saves.db ]] || fail "the installed game opened no store"
+# It still takes its resources from elsewhere when told to.
+if env -i HOME="$work/home" "$prefix/bin/pellucor" --resources "$work/none" 2>"$work/errors"; then
+    fail "the installed game took no notice of --resources"
+fi
+grep -q "no resource folder $work/none" "$work/errors" || fail "$(cat "$work/errors")"
 
 (cd "$build" && "$cpack" -G DEB -B "$work/package" >/dev/null)
 package=$(echo "$work"/package/pellucor_*_*.deb)

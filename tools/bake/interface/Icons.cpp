@@ -99,7 +99,7 @@ constexpr Box logoArea{0, 0, 520, 170};
 constexpr Point logoMoon{395, 91};
 constexpr double logoMoonRadius = 25;
 /// About the moon, as far as its glow reaches and short of the letters beside it.
-constexpr double logoMoonReach = 32;
+constexpr double logoMoonReach = 30.5;
 
 void drawDesktopIcon(Canvas& canvas, const Drawings& drawings) {
     constexpr double moonPerSide = 0.32;
