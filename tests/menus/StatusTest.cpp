@@ -188,6 +188,16 @@ TEST_F(StatusScreen, TheChartShowsWhatWasSeenAndDescribesOnlyWhatIsInView) {
     EXPECT_TRUE(game->shows("シナリオの進捗"));
     game->tapLabel("2日目");
     EXPECT_TRUE(game->shows(TalkContentsData::getStoryDescription(6)));
+
+    // The cursor must not lie over the tapped panel, or a bright panel would look like a grey one.
+    game->tapLabel("1日目");
+    const engine::Vec2 tapped = game->label("1日目")->boxInScene().center();
+    const engine::Sprite* topmost = nullptr;
+    for (const engine::Sprite* each : game->all<engine::Sprite>()) {
+        if (each->texture()->path.ends_with("name_panel.png") && each->boxInScene().contains(tapped)) topmost = each;
+    }
+    ASSERT_NE(topmost, nullptr);
+    EXPECT_EQ(topmost->color(), (engine::Color{24, 192, 192}));
 }
 
 TEST_F(StatusScreen, TheChartsBarsStayInTheMarginOfTheirFrameAtAnyZoom) {
