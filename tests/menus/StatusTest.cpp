@@ -111,12 +111,16 @@ TEST_F(StatusScreen, TheItemListDescribesARowAndGivesWayToOtherPages) {
     env().items = {{2, 1}, {5, 3}};
     open("item_button.png");
     EXPECT_TRUE(game->shows(ItemData::getDescription(2)));
-    game->tapAt(300, 500);
+    game->tapLabel(ItemData::getName(5));
     EXPECT_TRUE(game->shows(ItemData::getDescription(5)));
     expectBarOver(ItemData::getName(5));
     game->pressBack();
     EXPECT_EQ(mode(), StatusMode::Items);
-    game->tap(*game->sprite("close_button.png"));
+    const engine::Sprite* close = game->sprite("close_button.png");
+    const engine::Label* balance = game->label("夢の欠片");
+    ASSERT_TRUE(balance);
+    EXPECT_TRUE(close->boxInScene().intersection(balance->boxInScene()).empty());
+    game->tap(*close);
     EXPECT_EQ(mode(), StatusMode::Main);
 
     game->tapButton("item_button.png");
