@@ -111,12 +111,16 @@ TEST_F(StatusScreen, TheItemListDescribesARowAndGivesWayToOtherPages) {
     env().items = {{2, 1}, {5, 3}};
     open("item_button.png");
     EXPECT_TRUE(game->shows(ItemData::getDescription(2)));
-    game->tapAt(300, 500);
+    game->tapLabel(ItemData::getName(5));
     EXPECT_TRUE(game->shows(ItemData::getDescription(5)));
     expectBarOver(ItemData::getName(5));
     game->pressBack();
     EXPECT_EQ(mode(), StatusMode::Items);
-    game->tap(*game->sprite("close_button.png"));
+    const engine::Sprite* close = game->sprite("close_button.png");
+    const engine::Label* balance = game->label("夢の欠片");
+    ASSERT_TRUE(balance);
+    EXPECT_TRUE(close->boxInScene().intersection(balance->boxInScene()).empty());
+    game->tap(*close);
     EXPECT_EQ(mode(), StatusMode::Main);
 
     game->tapButton("item_button.png");
@@ -188,6 +192,16 @@ TEST_F(StatusScreen, TheChartShowsWhatWasSeenAndDescribesOnlyWhatIsInView) {
     EXPECT_TRUE(game->shows("シナリオの進捗"));
     game->tapLabel("2日目");
     EXPECT_TRUE(game->shows(TalkContentsData::getStoryDescription(6)));
+
+    // The cursor must not lie over the tapped panel, or a bright panel would look like a grey one.
+    game->tapLabel("1日目");
+    const engine::Vec2 tapped = game->label("1日目")->boxInScene().center();
+    const engine::Sprite* topmost = nullptr;
+    for (const engine::Sprite* each : game->all<engine::Sprite>()) {
+        if (each->texture()->path.ends_with("name_panel.png") && each->boxInScene().contains(tapped)) topmost = each;
+    }
+    ASSERT_NE(topmost, nullptr);
+    EXPECT_EQ(topmost->color(), (engine::Color{24, 192, 192}));
 }
 
 TEST_F(StatusScreen, TheChartsBarsStayInTheMarginOfTheirFrameAtAnyZoom) {

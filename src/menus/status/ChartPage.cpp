@@ -24,7 +24,8 @@ using namespace engine;
 namespace {
 
 enum Tag { Frame = backdropTag + 1, Chart, Window, Text, BackButton, DebugSwitch };
-enum ContentTag { Lines, Plate, Caption, Cursor };
+// The cursor glows from behind the tapped panel, which keeps the colour that tells how far it was seen.
+enum ContentTag { Lines, Cursor, Plate, Caption };
 
 constexpr Rect viewArea{50, 120, 700, 400};
 constexpr std::string_view platePicture = "Image/name_panel.png";
@@ -76,8 +77,9 @@ Node& cursorIn(Node& content) {
     if (Node* cursor = content.child(Cursor)) return *cursor;
     Sprite* cursor = Util::addPicture(content, platePicture, {}, Cursor);
     Util::attachMakerEffect(cursor, platePicture, 1, 1);
-    // Laid on plainly, the pale plate would grey the panel below it, and grey means seen in another play-through: it
-    // lightens the panel instead.
+    // Laid over the panel, the pale plate would grey it, and grey means seen in another play-through. Larger and
+    // behind it, the plate is a halo around it instead.
+    cursor->setScale(1.12f, 1.3f);
     cursor->setBlend(Blend::Screen);
     for (const auto& marker : cursor->children()) {
         if (auto* glow = dynamic_cast<Sprite*>(marker.get())) glow->setBlend(Blend::Screen);

@@ -17,10 +17,11 @@ namespace {
 
 enum Tag { Backing, Frame, List, Window, Text, CloseButton };
 
-/// With its frame and the description's window below it, the list stands in the middle of the screen.
-constexpr Rect view{160, 125, 480, 425};
-/// On the frame's top right corner.
-constexpr Vec2 closeCenter{640, 560};
+/// With its frame and the description's window below it, the list stands in the middle of the screen, and the balance
+/// above it stays in sight.
+constexpr Rect view{160, 125, 480, 403};
+/// On the frame's top right corner, below the balance.
+constexpr Vec2 closeCenter{640, view.maxY() + 10};
 /// The list lies over the main page, whose names and calendar must not show through it.
 constexpr Rgba backing{14, 16, 46, 236};
 /// The frame's margin around the view.
