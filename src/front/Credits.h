@@ -19,7 +19,7 @@ inline constexpr Asset assets[] = {
     {"音楽制作:abcMIDI / FluidSynth / LAME", "www.fluidsynth.org"},
     {"作画:Cairo / Pango / librsvg", "www.cairographics.org"},
     {"画面と音声:SDL2", "www.libsdl.org"},
-    {"セーブデータ:SQLite / JSON for Modern C++", "www.sqlite.org"},
+    {"セーブ:SQLite / JSON for Modern C++", "www.sqlite.org"},
     {"通信ほか:libcurl / fmt / CLI11", "curl.se"},
 };
 
