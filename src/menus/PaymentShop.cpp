@@ -117,7 +117,7 @@ void PaymentShop::ControllShop(int row) {
         showMessage("購入条件を満たしていません。", [] { playSound(sound::back); });
         return playSound(sound::select);
     }
-    const auto question = fmt::format("このコンテンツを夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個",
+    const auto question = fmt::format("このコンテンツを\n夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個",
                                       content.name, content.price);
     GoodsCounter::offer(content, question, [this, row] { buy(row); });
 }
