@@ -46,11 +46,11 @@ ScrollList::Row rowOf(const ShopRow& content) {
 
 std::string rewardMessage(const PendingReward& reward) {
     if (reward.kind == RewardKind::Review || reward.kind == RewardKind::Follow) {
-        return fmt::format("{}ありがとうございます。お礼として夢の欠片を{}個プレゼントいたします。",
+        return fmt::format("{}\nありがとうございます。\nお礼として夢の欠片を\n{}個プレゼントいたします。",
                            reward.kind == RewardKind::Review ? "レビュー" : "ツイート", reward.amount);
     }
     return fmt::format("{}夢の欠片を{}個GETしました",
-                       reward.kind == RewardKind::OfferWall ? "広告からのボーナスで" : "", reward.amount);
+                       reward.kind == RewardKind::OfferWall ? "広告からのボーナスで\n" : "", reward.amount);
 }
 
 void GameTapjoyClicked() {
