@@ -1,5 +1,6 @@
 #include "battle/MapStage.h"
 
+#include "duel/DuelView.h"
 #include "engine/GridNode.h"
 #include "sound/SoundManager.h"
 #include "toolkit/Screen.h"
@@ -71,7 +72,13 @@ void MapStage::clearMarks() {
 
 void MapStage::DispCommand() {
     battlePhase = ChoosingCommand;
-    commands.open(*selected, afterBattleUnit != nullptr);
+    const Board board = currentBoard();
+    bool enemyInReach = false;
+    for (const Cell cell : board.floorAround(selected->tacticsPos, Character::getAttackRange())) {
+        const Character* unit = board.getTacticsCharacterData(cell);
+        enemyInReach = enemyInReach || (unit && unit->side == Side::Enemy);
+    }
+    commands.open(*selected, afterBattleUnit != nullptr, enemyInReach);
     // A hero at the edge of the view would send buttons off the screen, out of reach of the finger.
     FieldCamera& camera = field.camera();
     if (!camera.shows(selected->tacticsPos, CommandMenu::reach)) camera.travelTo(selected->tacticsPos);
@@ -122,6 +129,7 @@ void MapStage::BattleStart(Character& starter, const Character& other) {
     root->removeChild(ForecastTag);
     root->removeChild(SkipButtonTag);
     battlePhase = EnteringDuel;
+    preloadDuel(starter, other);
     dropCurtain(starter.side, [this] { CallfuncSceneChangeBattle(); });
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "desktop/Sdl.h"
+#include "engine/Texture.h"
 
 namespace desktop {
 namespace {
@@ -69,6 +70,9 @@ void premultiply(std::span<engine::Rgba> pixels) {
 std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
     // SDL_image would set its decoders up on first use, but not safely among threads.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    const std::optional<engine::Size> stated = engine::pictureSize(bytes);
+    if (!stated || stated->width > largestSide || stated->height > largestSide) return std::nullopt;
 
     constexpr int pixelBytes = sizeof(engine::Rgba);
     SdlPtr<SDL_Surface> surface(

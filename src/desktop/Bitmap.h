@@ -26,7 +26,11 @@ struct Bitmap {
     }
 };
 
-/// From the bytes of a PNG or JPEG file. Safe on any thread.
+/// Well above the largest picture that the game draws. A larger one is refused from its header, since decoding it
+/// would take gigabytes.
+inline constexpr unsigned largestSide = 8192;
+
+/// From the bytes of a PNG or JPEG file. Empty for a damaged file or one larger than `largestSide`. Safe on any thread.
 std::optional<Bitmap> decodeBitmap(std::string_view bytes);
 
 }  // namespace desktop

@@ -40,7 +40,7 @@ void MainLoop::frame() {
     // A message stands for what would cover the game on a phone, so the return comes when it is dismissed.
     if (!shell_.showsMessage()) excursion_.takeIfRequested(runtime_);
     display_.prefetch(runtime_.takeWantedTextures());
-    display_.show(runtime_.drawList(), shell_.drawMessage(runtime_.visibleArea()));
+    display_.show(runtime_.drawList(), shell_.drawMessage(runtime_.visibleArea()), firstFrames_.wait(runtime_.scene()));
 }
 
 void MainLoop::handle(const SDL_Event& event) {

@@ -33,6 +33,7 @@ private:
     DesktopShell& shell_;
     Excursion& excursion_;
     Display display_;
+    FirstFrames firstFrames_;
     bool minimized_ = false;
 };
 

@@ -182,8 +182,8 @@ bool Renderer::samplesNothing(const Pass& pass, const Brush& brush, std::span<co
 bool Renderer::mayOcclude(const Brush& brush) {
     if (brush.blend != Blend::Alpha || brush.surface || brush.clip) return false;
     if (!brush.texture) return true;
-    const TextureCache::Entry& entry = textures_.use(*brush.texture);
-    return entry.pixels && entry.opaque;
+    const TextureCache::Entry* entry = textures_.use(*brush.texture);
+    return entry && entry->pixels && entry->opaque;
 }
 
 void Renderer::drawBatch(const Pass& pass, const Batch& batch) {
@@ -198,10 +198,10 @@ void Renderer::drawBatch(const Pass& pass, const Batch& batch) {
     SDL_Texture* picture = brush.surface ? surfaces_[*brush.surface].get() : nullptr;
     bool solid = !brush.surface && brush.blend == Blend::Alpha;
     if (brush.texture) {
-        const TextureCache::Entry& entry = textures_.use(*brush.texture);
-        if (!entry.pixels) return;
-        picture = entry.pixels.get();
-        solid = solid && entry.opaque;
+        const TextureCache::Entry* entry = textures_.use(*brush.texture);
+        if (!entry || !entry->pixels) return;
+        picture = entry->pixels.get();
+        solid = solid && entry->opaque;
     }
 
     vertices_.clear();

@@ -12,8 +12,12 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t decodersAtOnce = 4;
+/// Making a texture costs the main thread about a millisecond for each megabyte, so a frame takes in no more than this
+/// of what was decoded ahead of need. It takes in at least one picture, however large.
+constexpr std::size_t admittedInAFrame = 8 << 20;
 constexpr int ownMappingFrom = 128 << 10;
-/// How long a picture decoded ahead of need is kept for its first drawing, before the others that are not drawn.
+/// How long a picture decoded or asked for ahead of need is kept for its next drawing, before the others that are not
+/// drawn.
 constexpr std::uint64_t awaitedFrames = 10 * engine::framesPerSecond;
 
 }  // namespace
@@ -34,29 +38,40 @@ void TextureCache::setMagnified(bool magnified) {
 void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
     ++frame_;
     ++prefetches_;
-    for (auto job = decoding_.begin(); job != decoding_.end();) {
-        const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (finished) admit(*job->first, job->second.get());
-        job = finished ? decoding_.erase(job) : std::next(job);
-    }
-    const auto underWay = [this](engine::Texture* texture) {
-        return entries_.contains(texture) || decoding_.contains(texture);
-    };
+    admitFinished(admittedInAFrame);
     for (engine::Texture* texture : wanted) {
-        if (!underWay(texture) && std::ranges::count(queue_, texture) == 0) queue_.push_back(texture);
+        if (const auto held = entries_.find(texture); held != entries_.end()) {
+            // Asked for again: it awaits another drawing.
+            held->second.admitted = prefetches_;
+            held->second.drawn = false;
+        } else if (!decoding_.contains(texture) && std::ranges::count(queue_, texture) == 0) {
+            queue_.push_back(texture);
+        }
     }
+    // Only what fits beside the pictures that are kept in any case is decoded ahead, or the budget would let go of it
+    // at once, and a screen that keeps asking would have it decoded again every frame.
+    std::size_t kept = keptBytes(lastDrawn_);
     for (; !queue_.empty() && decoding_.size() < decodersAtOnce; queue_.pop_front()) {
         engine::Texture* next = queue_.front();
-        if (!underWay(next)) decoding_.emplace(next, decode(*next, std::launch::async));
+        if (entries_.contains(next) || decoding_.contains(next) || kept + bytesOf(*next) > budget()) continue;
+        kept += bytesOf(*next);
+        decoding_.emplace(next, decode(*next));
     }
     // The window is not redrawn while its picture stands still, and meanwhile the budget must hold as well.
     trim(lastDrawn_);
 }
 
-const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
+const TextureCache::Entry* TextureCache::use(engine::Texture& texture) {
     if (!entries_.contains(&texture)) {
-        auto started = decoding_.extract(&texture);
-        admit(texture, started ? started.mapped().get() : decode(texture, std::launch::deferred).get());
+        auto job = decoding_.find(&texture);
+        if (job == decoding_.end()) job = decoding_.emplace(&texture, decode(texture)).first;
+        const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!finished && !patient_) {
+            leavingOut_ = true;
+            return nullptr;
+        }
+        admit(texture, job->second.get());
+        decoding_.erase(job);
     }
     Entry& entry = entries_.at(&texture);
     entry.lastUse = frame_;
@@ -66,12 +81,25 @@ const TextureCache::Entry& TextureCache::use(engine::Texture& texture) {
         const bool linear = texture.filter == engine::Filter::Linear;
         SDL_SetTextureScaleMode(entry.pixels.get(), linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
-    return entry;
+    return &entry;
 }
 
 void TextureCache::endFrame() {
+    leftOut_ = std::exchange(leavingOut_, false);
     trim(frame_);
     lastDrawn_ = frame_++;
+}
+
+void TextureCache::admitFinished(std::size_t bytes) {
+    std::size_t admitted = 0;
+    for (auto job = decoding_.begin(); job != decoding_.end() && admitted < bytes;) {
+        const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (finished) {
+            admit(*job->first, job->second.get());
+            admitted += entries_.at(job->first).bytes;
+        }
+        job = finished ? decoding_.erase(job) : std::next(job);
+    }
 }
 
 std::string TextureCache::fileOf(const engine::Texture& texture) const {
@@ -81,9 +109,10 @@ std::string TextureCache::fileOf(const engine::Texture& texture) const {
     return files_.exists(doubled) ? doubled : texture.path;
 }
 
-TextureCache::Decoding TextureCache::decode(const engine::Texture& texture, std::launch when) const {
-    return std::async(
-        when, [&files = files_, path = fileOf(texture)] { return decodeBitmap(files.read(path).value_or("")); });
+TextureCache::Decoding TextureCache::decode(const engine::Texture& texture) const {
+    return std::async(std::launch::async, [&files = files_, path = fileOf(texture)] {
+        return decodeBitmap(files.read(path).value_or(""));
+    });
 }
 
 void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap) {
@@ -93,7 +122,8 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
                                              bitmap->height));
     }
     if (!entry.pixels) {
-        shell_.warn(fmt::format("cannot decode the picture \"{}\"", texture.path));
+        shell_.warn(fmt::format("cannot decode the picture \"{}\": it is damaged, or larger than {} pixels on a side",
+                                texture.path, largestSide));
         return;
     }
     constexpr int pixelBytes = sizeof(engine::Rgba);
@@ -107,19 +137,41 @@ void TextureCache::admit(engine::Texture& texture, const std::optional<Bitmap>& 
     if (texture.size == engine::Size(bitmap->width, bitmap->height)) texture.inked = bitmap->inked;
 }
 
+std::size_t TextureCache::budget() const {
+    return magnified_ ? 2 * budget_ : budget_;
+}
+
+std::size_t TextureCache::bytesOf(const engine::Texture& texture) const {
+    constexpr std::size_t pixelBytes = sizeof(engine::Rgba);
+    const auto pixels = static_cast<std::size_t>(texture.size.width) * static_cast<std::size_t>(texture.size.height);
+    return pixels * pixelBytes * (fileOf(texture) == texture.path ? 1 : 4);
+}
+
+bool TextureCache::awaited(const Entry& entry) const {
+    return !entry.drawn && prefetches_ - entry.admitted < awaitedFrames;
+}
+
+std::size_t TextureCache::keptBytes(std::uint64_t keptSince) const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, entry] : entries_) {
+        if (entry.lastUse >= keptSince || awaited(entry)) bytes += entry.bytes;
+    }
+    for (const auto& job : decoding_) bytes += bytesOf(*job.first);
+    return bytes;
+}
+
 void TextureCache::trim(std::uint64_t keptSince) {
-    const std::size_t budget = magnified_ ? 2 * budget_ : budget_;
-    while (bytesHeld_ > budget) {
-        // Entries without pixels stay, so that their warning comes once. A picture that was decoded ahead of need
-        // goes after those that were drawn, or a screen that asks early for what it shows late would wait for it.
-        const auto order = [this, keptSince](const auto& pair) {
-            const Entry& entry = pair.second;
-            if (!entry.pixels) return std::pair{2, keptSince};
-            const bool awaited = !entry.drawn && prefetches_ - entry.admitted < awaitedFrames;
-            return std::pair{awaited ? 1 : 0, entry.lastUse};
-        };
-        const auto oldest = std::ranges::min_element(entries_, {}, order);
-        if (!oldest->second.pixels || oldest->second.lastUse >= keptSince) return;
+    // Entries without pixels stay, so that their warning comes once, and so does what the present frame draws. Of
+    // the rest, a picture that was decoded ahead of need goes after those that were drawn, or a screen that asks early
+    // for what it shows late would wait for it.
+    const auto order = [this](const auto& pair) { return std::pair{awaited(pair.second), pair.second.lastUse}; };
+    while (bytesHeld_ > budget()) {
+        auto oldest = entries_.end();
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (!entry->second.pixels || entry->second.lastUse >= keptSince) continue;
+            if (oldest == entries_.end() || order(*entry) < order(*oldest)) oldest = entry;
+        }
+        if (oldest == entries_.end()) return;
         bytesHeld_ -= oldest->second.bytes;
         entries_.erase(oldest);
     }

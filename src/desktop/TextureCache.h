@@ -12,8 +12,11 @@
 
 namespace desktop {
 
-/// The pixels of the engine's textures. They are decoded ahead of need where there is time, and let go, the longest
-/// unused first, when they pass the budget. What the present frame draws always stays.
+/// The pixels of the engine's textures. They are decoded on other threads, ahead of need where there is time, and let
+/// go, the longest unused first, when they pass the budget. What the present frame draws always stays.
+/// A picture that is still being decoded when it is first drawn is left out of the frame, and the frame says so, unless
+/// the frame is patient: a screen's first frames wait for their pictures, since a screen that appears piece by piece
+/// looks broken.
 class TextureCache {
 public:
     struct Entry {
@@ -23,7 +26,7 @@ public:
         engine::Filter filter = engine::Filter::Nearest;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
-        /// Counted in frames that prefetch.
+        /// When it was decoded or last asked for, counted in frames that prefetch.
         std::uint64_t admitted = 0;
         bool drawn = false;
     };
@@ -37,18 +40,33 @@ public:
     void setMagnified(bool magnified);
     /// To be called every frame: queues `wanted` for decoding on other threads, and takes in what they have finished.
     void prefetch(const std::vector<engine::Texture*>& wanted);
-    /// Loads the picture now if it must.
-    const Entry& use(engine::Texture& texture);
+    /// Whether the frame being drawn waits for pictures that are not decoded yet. A new cache is patient.
+    void setPatient(bool patient) { patient_ = patient; }
+    /// Null while the picture is still being decoded and the frame is not patient.
+    const Entry* use(engine::Texture& texture);
     /// To be called after a frame has been drawn.
     void endFrame();
+    /// Whether the frame last drawn left out a picture that was not decoded yet, so that it must be drawn again.
+    bool leftOut() const { return leftOut_; }
     std::size_t bytesHeld() const { return bytesHeld_; }
 
 private:
     using Decoding = std::future<std::optional<Bitmap>>;
 
     std::string fileOf(const engine::Texture& texture) const;
-    Decoding decode(const engine::Texture& texture, std::launch when) const;
+    Decoding decode(const engine::Texture& texture) const;
+    /// Takes in what the decoders have finished, up to about `bytes` of it.
+    void admitFinished(std::size_t bytes);
     void admit(engine::Texture& texture, const std::optional<Bitmap>& bitmap);
+    std::size_t budget() const;
+    /// What its pixels will take, from its size.
+    std::size_t bytesOf(const engine::Texture& texture) const;
+    /// Decoded or asked for ahead of need, not drawn since, and still to be kept for its drawing.
+    bool awaited(const Entry& entry) const;
+    /// What the budget keeps before all else: what was drawn since `keptSince`, what is awaited and what is being
+    /// decoded.
+    std::size_t keptBytes(std::uint64_t keptSince) const;
+    /// Lets the longest unused pictures go, but none drawn since `keptSince`, until the budget holds.
     void trim(std::uint64_t keptSince);
 
     SDL_Renderer* renderer_;
@@ -61,6 +79,9 @@ private:
     std::uint64_t lastDrawn_ = 0;
     std::uint64_t prefetches_ = 0;
     bool magnified_ = false;
+    bool patient_ = true;
+    bool leavingOut_ = false;
+    bool leftOut_ = false;
     std::unordered_map<engine::Texture*, Entry> entries_;
     std::deque<engine::Texture*> queue_;
     std::unordered_map<engine::Texture*, Decoding> decoding_;

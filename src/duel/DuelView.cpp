@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "duel/DuelOpening.h"
+#include "engine/Layer.h"
 #include "sound/SoundManager.h"
+#include "state/BattleInfo.h"
+#include "state/GameEnv.h"
+#include "toolkit/Captions.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Sprites.h"
 
@@ -16,6 +21,13 @@ constexpr int numbersOnEnemy = 1073;
 constexpr int digitsInBand = 7;
 constexpr float numberY = 336;
 
+constexpr std::array<std::string_view, 3> effectSheets{"Image/BattleEffects.png", "Image/BattleEffects2.png",
+                                                       "Image/BattleEffects3.png"};
+/// What the opening of every duel draws, besides the pair.
+constexpr std::array<std::string_view, 8> duelPictures{
+    "BG/battle_bg.png",   battlePartsPicture,    "Image/UI/game_stop.png", windowPicture,
+    "Image/posture2.png", "Image/gne_box02.png", "Image/gne_box03.png",    "Image/skill_name.png"};
+
 constexpr int burstEffect = 10;
 constexpr int shieldEffect = 35;
 constexpr int criticalMark = 49;
@@ -27,6 +39,21 @@ int numberBandOf(const Character& unit) {
 
 }  // namespace
 
+void preloadDuels(const std::vector<Character*>& units) {
+    for (const std::string_view sheet : effectSheets) preload(sheet);
+    for (const Character* unit : units) preload(unit->battleSheetPath);
+}
+
+void preloadDuel(const Character& one, const Character& other) {
+    preloadDuels({});
+    for (const std::string_view picture : duelPictures) preload(picture);
+    preload(stagePictureFor(pBattleInfo->battleKind, pGameEnv->areaId));
+    for (const Character* unit : {&one, &other}) {
+        preload(unit->battleSheetPath);
+        preload(unit->facePath);
+    }
+}
+
 DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
     Util::SetCreateSprite(*this, blackPicture, layoutCenter, BackdropTag, 1, 128);
     Util::SetCreateSprite(*this, "BG/battle_bg.png", layoutCenter, BackdropTag, 1, 192);
@@ -36,16 +63,24 @@ DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
     Util::addAt(*this, std::make_shared<Node>(), {}, PopupBatch);
     gauges_ = add(std::make_shared<DuelGauges>(withNumbers), GaugesTag);
     addPortraits();
-    for (const auto* sheet : {"Image/BattleEffects.png", "Image/BattleEffects2.png", "Image/BattleEffects3.png"})
-        preload(sheet);
+    for (const std::string_view sheet : effectSheets) preload(sheet);
     if (!withNumbers) return;
 
     const Character& hero = *engagedPlayer();
-    constexpr Color heroInk{66, 150, 255};
-    Util::SetCreateFontLT(*this, fmt::format("Lv :{}", hero.Level), {8, 532}, LevelTextTag, 0.5f, heroInk);
-    Util::SetCreateFontLT(*this, fmt::format("Exp:{}", hero.Exp), {8, 517}, LevelTextTag, 0.5f, heroInk);
-    Util::SetCreateFontRT(*this, fmt::format("Lv:{}", engagedEnemy()->Level), {792, 532}, LevelTextTag, 0.5f,
-                          {255, 180, 96});
+    constexpr Color heroInk{120, 185, 255};
+    // A shaded corner of each portrait, beside its posture icon, so that the small figures read over any face.
+    const auto shade = [this](Rect box) {
+        Util::addAt(*this, std::make_shared<ColorLayer>(withOpacity(black, 170), box.size()), box.origin(),
+                    LevelTextTag);
+    };
+    shade({12, 493, 78, 35});
+    shade({710, 506, 78, 22});
+    Util::SetCreateCaption(*this, Caption::Lv, std::to_string(hero.Level), {16, 519}, LevelTextTag, 0.5f, heroInk,
+                           anchor::left);
+    Util::SetCreateCaption(*this, Caption::Exp, std::to_string(hero.Exp), {16, 502}, LevelTextTag, 0.5f, heroInk,
+                           anchor::left);
+    Util::SetCreateCaption(*this, Caption::Lv, std::to_string(engagedEnemy()->Level), {784, 517}, LevelTextTag, 0.5f,
+                           {255, 190, 110}, anchor::right);
 }
 
 void DuelView::addPortraits() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "duel/DuelGauges.h"
 #include "duel/HitRules.h"
@@ -35,6 +36,11 @@ inline constexpr std::array statusTimers{
     &StatusTimers::paralysisTime, &StatusTimers::regenTime,   &StatusTimers::evasionUpTime,
     &StatusTimers::slowTime,      &StatusTimers::berserkTime, &StatusTimers::attackUpTime,
     &StatusTimers::reflectTime,   &StatusTimers::poisonTime,  &StatusTimers::focusTime};
+
+/// Says that a duel may open soon, among these units: its effect sheets and their battle figures are worth decoding.
+void preloadDuels(const std::vector<Character*>& units);
+/// Says that this pair's duel opens in a moment, so that its first frame has its pictures.
+void preloadDuel(const Character& one, const Character& other);
 
 /// The duel layer, with what the duel and the tutorial duel both show of the engaged pair.
 class DuelView : public engine::Node {

@@ -11,6 +11,7 @@
 #include "toolkit/Sprites.h"
 
 using namespace engine;
+using NativeBridge::Service;
 
 namespace TitleOffers {
 namespace {
@@ -74,7 +75,8 @@ std::string rewardMessage(const PendingReward& reward) {
 
 Node* addVideoButton(int tag) {
     if (!collected(StoryId::FirstDreamAfter)) pGameEnv->offerMovieBonus = false;
-    if (!pGameEnv->movieBonusEnabled || !pGameEnv->offerMovieBonus) return nullptr;
+    if (!pGameEnv->movieBonusEnabled || !pGameEnv->offerMovieBonus || !NativeBridge::has(Service::Video))
+        return nullptr;
     Menu* menu = Util::addAt(currentScene(), std::make_shared<Menu>(), {52, 470}, tag);
     Button* button = menu->add(std::make_shared<Button>("Image/map_tip.png", "", [menu] { GameADClicked(*menu); }));
     button->add(Util::makeDog())->setPosition({48, 48});
@@ -83,12 +85,12 @@ Node* addVideoButton(int tag) {
 }
 
 Node* addOfferWallButton(int tag) {
-    if (!collected(StoryId::FirstDreamAfter)) return nullptr;
+    if (!collected(StoryId::FirstDreamAfter) || !NativeBridge::has(Service::OfferWall)) return nullptr;
     return Util::addButton(currentScene(), "Image/UI/tapjoy", {730, 545}, tag, GameTapjoyClicked);
 }
 
 Node* addFollowIcon(int tag) {
-    if (!collected(StoryId::FifthDreamAfter)) return nullptr;
+    if (!collected(StoryId::FifthDreamAfter) || !NativeBridge::has(Service::Account)) return nullptr;
     const auto* picture = pGameEnv->tweetBonusGiven ? "Image/UI/title_tiwtter_none.png" : "Image/UI/title_tiwtter.png";
     return Util::SetCreateSprite(currentScene(), picture, {730, 485}, tag);
 }
@@ -117,7 +119,9 @@ void GameTwitterClicked(Node& icon) {
 }
 
 void cheackReviewPopup() {
-    if (!collected(StoryId::FifthDreamAfter) || pGameEnv->reviewBonusGiven) return;
+    if (!collected(StoryId::FifthDreamAfter) || pGameEnv->reviewBonusGiven || !NativeBridge::has(Service::StorePage)) {
+        return;
+    }
     const auto review = [] {
         NativeBridge::ConnectGooglePlay();
         queueOnce(pGameEnv->reviewBonusGiven, reviewReward);

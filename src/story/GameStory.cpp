@@ -67,7 +67,9 @@ GameStory::GameStory()
       menuBar_(talkLayer_, std::bind_front(&GameStory::menuClicked, this)),
       clock_(*Util::addAt(talkLayer_, std::make_shared<ClockWidget>(" "), {}, TalkTag::Clock)),
       exploration_(*Util::addAt(talkLayer_, std::make_shared<ExplorationPanel>(pGameEnv->areaId), {700, 485},
-                                TalkTag::Exploration)) {}
+                                TalkTag::Exploration)) {
+    talkLayer_.setVisible(false);
+}
 
 void GameStory::initShow() {
     Util::createBackGroudFit();
@@ -121,15 +123,19 @@ bool GameStory::NextText(bool fast) {
     const bool unread = cursor_.markRead();
     if (unread && mode_ == Mode::Skip && pGameEnv->skipMode == SkipMode::ReadOnly) setMode(Mode::Normal);
 
+    // The window waits out the way in, so that an opening full-screen text is not preceded by an empty one.
+    const bool opening = std::exchange(opening_, false);
     if (const WindowChange change = storyData_.getDataVisibleWindow(line); change != WindowChange::Keep) {
         talkLayer_.setVisible(change == WindowChange::Show);
+    } else if (opening) {
+        talkLayer_.setVisible(true);
     }
     window_.begin(storyData_, line);
     playSounds(line, fast);
     if (fast) {
         backdrop_.jumpTo(storyData_, line);
     } else {
-        showPictures(line);
+        showPictures(line, opening);
     }
     if (storyData_.getChoice(line) > 0) {
         setMode(Mode::Choice);
@@ -150,9 +156,9 @@ void GameStory::playSounds(int line, bool fast) const {
     if (const std::string effect = keyText(storyData_.getDataSE(line)); !effect.empty() && !fast) playSound(effect);
 }
 
-void GameStory::showPictures(int line) {
+void GameStory::showPictures(int line, bool opening) {
     const bool skipping = mode_ == Mode::Skip;
-    fullScreenText_.show(storyData_, line);
+    fullScreenText_.show(storyData_, line, opening);
     backdrop_.show(storyData_, line, skipping);
     backdrop_.play(storyData_.getEffect(line));
     talkFace_.show(storyData_, line);

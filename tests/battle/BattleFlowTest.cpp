@@ -1,3 +1,5 @@
+#include "battle/BattleMapSetPosition.h"
+#include "battle/GameBattleManager.h"
 #include "battle/PlayedBattle.h"
 #include "persistence/ConfigDataManager.h"
 #include "sound/Sounds.h"
@@ -50,6 +52,21 @@ protected:
         game->tapButton("pop_yes.png");
     }
 };
+
+TEST_F(Battle, DeploymentPansAfterAHoldFromTheFingersSecondMove) {
+    deploy();
+    game->wait(0.5f);
+    const auto* deployment = Screen::current<GameBattleManager>()->subScreen<BattleMapSetPosition>();
+    const FieldCamera& camera = deployment->field().camera();
+    const Vec2 opening = camera.anchor();
+    const Vec2 start = game->inLayout({120, 500});
+    game->press(start);
+    game->wait(0.3f);
+    game->moveTo(start + Vec2{0, -10});
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x, opening.y)) << "The first move only marks the finger";
+    game->moveTo(start + Vec2{-25, -60});
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x + 0.05f, opening.y + 0.1f));
+}
 
 TEST_F(Battle, DeploymentMovesHeroesByTapOrDragWithinTheZone) {
     deploy();
@@ -161,6 +178,19 @@ TEST_F(Battle, AnEnemyWalksUpAndAttacksAndASecondFallLeadsToTheDeathStory) {
     while (Util::isTutorialOpen()) game->tapAt(600, 300);
     ASSERT_TRUE(game->waitUntil([] { return pGameEnv->sceneId == SceneId::GameStory; }));
     EXPECT_EQ(pGameEnv->storyId, 172);
+}
+
+TEST_F(Battle, ADuelThatAnEnemyStartedHealsNobodyAndLeavesNoTimeBehind) {
+    begin();
+    enemy(0).tacticsPos = {5, 6};
+    enemy(1).mapStatus = MapStatus::Stunned;
+    endTurn();
+    await(EnemyAiming);
+    hero(1).Hp = 1;
+    decideDuel(DuelResult::Retreated, 12);
+    game->step();
+    EXPECT_EQ(pBattleInfo->battleElapsed, 0);
+    EXPECT_EQ(hero(1).Hp, 1);
 }
 
 TEST_F(Battle, ByTouchesAloneTheEnemiesComeAndAreBeatenInTheirDuels) {
@@ -317,26 +347,52 @@ TEST_F(Battle, AKilledGameResumesAtTheStartOfTheTurn) {
     move(hero(0), {6, 7});
 }
 
-TEST_F(Battle, TheMousePansAfterAHoldAndZoomsWithinLimits) {
+TEST_F(Battle, TheMousePansAfterAHoldFromItsSecondMoveAndZoomsWithinLimits) {
     begin();
     const FieldCamera& camera = map()->field().camera();
+    const Vec2 opening = camera.anchor();
     const Vec2 start = game->inLayout({400, 200});
     game->drag(start, start + Vec2{50, 50}, 3);
-    EXPECT_THAT(camera.anchor(), IsAt(0.5f, 0.3f));
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x, opening.y)) << "A quick drag is no pan";
     game->press(start);
     game->wait(0.3f);
-    game->moveTo(start + Vec2{25, -50});
-    EXPECT_THAT(camera.anchor(), IsAt(0.4f, 0.4f));
-    game->release(start + Vec2{25, -50});
-    game->wait(4);
-    EXPECT_THAT(camera.anchor(), IsAt(0.2f, 0.8f)) << "It glides on to the limits";
+    game->moveTo(start + Vec2{5, 5});
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x, opening.y)) << "The first move only marks the finger";
+    game->moveTo(start + Vec2{30, -45});
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x - 0.1f, opening.y + 0.1f));
+    game->release(start + Vec2{30, -45});
+    game->wait(2);
+    const Vec2 glided = camera.anchor();
+    EXPECT_LT(glided.x, opening.x - 0.15f) << "It glides on";
+    EXPECT_GT(glided.y, opening.y + 0.15f);
+    game->wait(1);
+    EXPECT_THAT(camera.anchor(), IsAt(glided.x, glided.y)) << "and comes to rest";
+
+    game->drag(start, start + Vec2{100, -100}, 3);
+    game->press(start);
+    game->wait(0.3f);
+    for (const Vec2 step : {Vec2{0, 0}, {100, -100}, {200, -200}}) game->moveTo(start + step);
+    game->release(start + Vec2{200, -200});
+    game->wait(2);
+    EXPECT_THAT(camera.anchor(), IsAt(0.2f, 0.8f)) << "never past the limits";
+
+    game->press(start);
+    game->wait(0.3f);
+    game->moveTo(start + Vec2{5, 5});
+    game->moveTo(start + Vec2{-45, 30});
+    game->wait(0.3f);
+    game->release(start + Vec2{-45, 30});
+    game->wait(2);
+    EXPECT_THAT(camera.anchor(), IsAt(0.4f, 0.75f)) << "A finger that stood before it lifted leaves the field there";
 
     game->wheel(start, 20);
     EXPECT_FLOAT_EQ(camera.scale(), 1.25f);
     game->press(start);
     game->press(start + Vec2{200, 0}, 1);
+    game->moveTo(start + Vec2{150, 0}, 1);
+    EXPECT_FLOAT_EQ(camera.scale(), 1.25f);
     game->moveTo(start + Vec2{100, 0}, 1);
-    EXPECT_FLOAT_EQ(camera.scale(), 1.05f);
+    EXPECT_FLOAT_EQ(camera.scale(), 1.15f);
     EXPECT_FALSE(map()->field().cellAt(pointOf({-1, 15}))) << "Nothing is mirrored onto the grid";
 }
 

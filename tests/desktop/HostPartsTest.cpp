@@ -1,5 +1,10 @@
 #include <SDL_mixer.h>
 
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <tuple>
 #include <utility>
 
 #include "desktop/Letterbox.h"
@@ -50,6 +55,41 @@ TEST(Options, TheCommandLineWinsOverTheConfigFile) {
     EXPECT_THROW(readOptions({}, places), std::runtime_error);
 }
 
+TEST(Options, AFaultInTheConfigFileIsPlacedByItsLine) {
+    const TempFolder folder;
+    const UsualPlaces places{folder / "config.toml", "data", "resources"};
+    const auto refusal = [&] {
+        try {
+            readOptions({}, places);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const std::string file = folder / "config.toml";
+    const std::pair<std::string, std::string> cases[] = {
+        {"# mine\n\nweb-site = \"https://a.example/\"\ncolour = \"red\"\n",
+         file + ", line 4: there is no setting \"colour\""},
+        {"web-site\n", file + ", line 1: this is not of the form name = \"value\""},
+        {"web-site = \"https://a\n", file + ", line 1: this is not of the form name = \"value\""},
+        {"\n[section]\n", file + ", line 2: this is not of the form name = \"value\""},
+        {"debug = true\n", file + ", line 1: there is no setting \"debug\""},
+    };
+    for (const auto& [text, error] : cases) {
+        folder.write("config.toml", text);
+        EXPECT_EQ(refusal(), error) << text;
+    }
+
+    // A byte-order mark, as some editors write one.
+    folder.write("config.toml", "\xEF\xBB\xBFweb-server = \"https://a.example\"\r\n");
+    EXPECT_EQ(readOptions({}, places)->settings.webServer, "https://a.example");
+
+    std::filesystem::remove(folder / "config.toml");
+    std::filesystem::create_directory(folder / "config.toml");
+    EXPECT_EQ(refusal(), file + " is a folder, not a file of settings");
+    EXPECT_THROW(readOptions({"--config", folder / "none.toml"}, places), std::runtime_error);
+}
+
 TEST(Letterbox, KeepsTheWholeLayoutInView) {
     const struct {
         Size atLaunch;
@@ -62,6 +102,21 @@ TEST(Letterbox, KeepsTheWholeLayoutInView) {
     };
     for (const auto& [atLaunch, now, view] : cases) EXPECT_EQ(Letterbox(atLaunch).view(now), view);
     EXPECT_THAT(toDesign({100, 330}, {0, 300, 400, 300}, {250, 0, 800, 600}), IsAt(450, 540));
+}
+
+TEST(Window, ALargerWindowThanTheScreenShrinksToItKeepingItsShape) {
+    const struct {
+        Size wanted;
+        Size room;
+        Size given;
+    } cases[] = {
+        {{1280, 720}, {1920, 1040}, {1280, 720}},
+        {{1920, 1080}, {1280, 1024}, {1280, 720}},
+        {{1920, 1080}, {1920, 1040}, {1848, 1040}},
+        {{1000, 1000}, {800, 600}, {600, 600}},
+        {{1280, 720}, {}, {1280, 720}},
+    };
+    for (const auto& [wanted, room, given] : cases) EXPECT_EQ(fitWithin(wanted, room), given);
 }
 
 TEST(PhoneStandIns, WhatWouldCoverTheGameSendsItAwayAndBackAfterTheFrame) {
@@ -82,16 +137,26 @@ TEST(PhoneStandIns, WhatWouldCoverTheGameSendsItAwayAndBackAfterTheFrame) {
     };
     EXPECT_FALSE(trips([&] { host.ads.show("smart_ad"); }));
     EXPECT_TRUE(trips([&] { host.ads.show("full_ad"); }));
-    EXPECT_FALSE(trips([&] { host.activity.find("tapjoyConnect", "()V")(""); }));
-    for (const char* name : {"GooglePlayConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"}) {
-        EXPECT_TRUE(trips([&] { host.activity.find(name, "()V")(""); })) << name;
-    }
+    EXPECT_TRUE(trips([&] { host.activity.find("GooglePlayConnect", "()V")(""); }));
     EXPECT_TRUE(trips([&] { host.activity.find("tweetDialogJNI", "(Ljava/lang/String;)V")("夢"); }));
     EXPECT_FALSE(host.activity.find("tweetDialogJNI", "()V"));
 
     EXPECT_EQ(host.activity.clipboard, "夢");
     EXPECT_THAT(host.shell.urls, ElementsAre("https://store.example/"));
-    EXPECT_EQ(host.shell.messages.size(), 3U);
+    EXPECT_EQ(host.shell.messages.size(), 1U);
+}
+
+TEST(PhoneStandIns, TheDesktopHasNoOfferWallNorVideoAndAStorePageOnlyWithItsAddress) {
+    for (const std::string storePage : {"", "https://store.example/"}) {
+        desktop::Excursion excursion;
+        TestShell shell;
+        desktop::DesktopActivity activity(
+            excursion, shell, [](std::string_view) { return true; }, storePage);
+        for (const char* name : {"tapjoyConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"}) {
+            EXPECT_FALSE(activity.find(name, "()V")) << name;
+        }
+        EXPECT_EQ(static_cast<bool>(activity.find("GooglePlayConnect", "()V")), !storePage.empty());
+    }
 }
 
 TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
@@ -111,11 +176,11 @@ TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
     cache.endFrame();
     EXPECT_EQ(cache.bytesHeld(), 3 * each);
 
-    const SDL_Texture* kept = cache.use(a).pixels.get();
+    const SDL_Texture* kept = cache.use(a)->pixels.get();
     cache.endFrame();
     EXPECT_EQ(cache.bytesHeld(), 2 * each);
-    EXPECT_EQ(cache.use(a).pixels.get(), kept);
-    EXPECT_FALSE(cache.use(cut).pixels);
+    EXPECT_EQ(cache.use(a)->pixels.get(), kept);
+    EXPECT_FALSE(cache.use(cut)->pixels);
     EXPECT_EQ(shell.warnings.size(), 1U);
 }
 
@@ -140,6 +205,95 @@ TEST(TextureCache, APictureDecodedAheadOfNeedOutlastsOnesThatWereDrawnBefore) {
     EXPECT_EQ(cache.bytesHeld(), 2 * each);
     cache.use(awaited);
     EXPECT_EQ(cache.bytesHeld(), 2 * each) << "the awaited picture was decoded twice";
+}
+
+TEST(TextureCache, ThePicturesAScreenKeepsAskingForStayWithinTheBudgetBesideWhatItDraws) {
+    const std::string square = Picture(10, 10).png();
+    constexpr std::size_t each = 400;
+    const TestFiles files({{"a.png", square}, {"b.png", square}, {"soon.png", square}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell, 2 * each);
+    Texture a{"a.png", {10, 10}}, b{"b.png", {10, 10}}, soon{"soon.png", {10, 10}};
+
+    cache.prefetch({&soon});
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({&soon});
+        return cache.bytesHeld() == each;
+    }));
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.prefetch({&soon});
+        for (Texture* shown : {&a, &b}) cache.use(*shown);
+        cache.endFrame();
+        ASSERT_LE(cache.bytesHeld(), 2 * each) << "frame " << frame;
+    }
+    cache.prefetch({&soon});
+    EXPECT_EQ(cache.bytesHeld(), 2 * each) << "what is drawn is let go for what is only asked for";
+}
+
+/// The baked resources, where one file is read only once the test lets it, and each read says on which thread it ran.
+class SlowFiles : public TestFiles {
+public:
+    using TestFiles::TestFiles;
+
+    std::optional<std::string> read(std::string_view path, std::size_t limit) const override {
+        std::unique_lock lock(mutex_);
+        readers.push_back(std::this_thread::get_id());
+        if (path == slowPath) letGo_.wait(lock, [this] { return slowLetGo_; });
+        lock.unlock();
+        return TestFiles::read(path, limit);
+    }
+
+    void letGo() {
+        const std::lock_guard lock(mutex_);
+        slowLetGo_ = true;
+        letGo_.notify_all();
+    }
+
+    static constexpr std::string_view slowPath = "slow.png";
+    mutable std::vector<std::thread::id> readers;
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable letGo_;
+    bool slowLetGo_ = false;
+};
+
+TEST(TextureCache, AnImpatientFrameLeavesOutWhatIsStillBeingDecodedAndSaysSo) {
+    const std::string square = Picture(10, 10).png();
+    SlowFiles files({{std::string(SlowFiles::slowPath), square}, {"quick.png", square}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell);
+    Texture slow{std::string(SlowFiles::slowPath)}, quick{"quick.png"};
+
+    cache.setPatient(false);
+    EXPECT_EQ(cache.use(slow), nullptr);
+    cache.endFrame();
+    EXPECT_TRUE(cache.leftOut());
+    files.letGo();
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({});
+        return cache.bytesHeld() > 0;
+    }));
+    EXPECT_NE(cache.use(slow), nullptr);
+    cache.endFrame();
+    EXPECT_FALSE(cache.leftOut());
+
+    cache.setPatient(true);
+    ASSERT_NE(cache.use(quick), nullptr);
+    EXPECT_TRUE(cache.use(quick)->pixels);
+    cache.endFrame();
+    EXPECT_FALSE(cache.leftOut());
+    EXPECT_EQ(std::ranges::count(files.readers, std::this_thread::get_id()), 0) << "the main thread decoded";
+}
+
+TEST(Bitmap, APictureLargerThanTheGameDrawsIsRefusedFromItsHeader) {
+    constexpr int side = static_cast<int>(largestSide);
+    for (const auto [width, height, refused] : {std::tuple{side, 1, false}, {side + 1, 1, true}, {1, 17000, true}}) {
+        const auto bitmap = decodeBitmap(Picture(width, height).png());
+        EXPECT_EQ(!bitmap, refused) << width << " x " << height;
+    }
 }
 
 TEST(Bitmap, TransparentBordersAndWideGapsAreNotInked) {

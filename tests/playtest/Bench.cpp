@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "desktop/Display.h"
 #include "desktop/Process.h"
 #include "desktop/Renderer.h"
 #include "desktop/Window.h"
@@ -25,6 +26,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 using Seconds = std::chrono::duration<double>;
 
 constexpr engine::Size windowSize{1280, 720};
+/// A backdrop as large as the layout.
+constexpr std::string_view floorPicture = "BG/1.jpg";
 
 template <class Work>
 double millisecondsOf(Work work) {
@@ -188,8 +191,9 @@ public:
 
     void prefetch(const std::vector<engine::Texture*>& wanted) { renderer_.textures().prefetch(wanted); }
 
-    /// Draws and waits until the picture is finished, as presenting it would.
-    void draw(const engine::DrawList& list) {
+    /// Draws and waits until the picture is finished, as presenting it would. A patient frame waits for its pictures.
+    void draw(const engine::DrawList& list, bool patient = true) {
+        renderer_.textures().setPatient(patient);
         renderer_.draw({&list, 1}, {{}, windowSize});
         SDL_RenderFlush(window_.renderer());
         if (finish_) finish_();
@@ -211,23 +215,49 @@ private:
     std::vector<engine::Rgba> pixels_;
 };
 
+/// One full-screen picture, which is the least that a frame of the game can cost the renderer.
+engine::DrawList floorFrame(engine::Texture& backdrop) {
+    constexpr engine::Rect layout{0, 0, 800, 600};
+    const engine::Rgba white{engine::opaque, engine::opaque, engine::opaque, engine::opaque};
+    engine::Pass pass;
+    for (const engine::Vec2 corner : {engine::Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        pass.vertices.push_back({{layout.width * corner.x, layout.height * corner.y}, white, {corner.x, 1 - corner.y}});
+    }
+    pass.indices = {0, 1, 2, 0, 2, 3};
+    pass.batches = {{.brush = {.texture = &backdrop}, .indexCount = static_cast<int>(pass.indices.size())}};
+    return {layout, {std::move(pass)}};
+}
+
+double measureFloor() {
+    constexpr int frames = 300;
+    const TestFiles files;
+    const engine::Size size = engine::pictureSize(files.read(floorPicture).value()).value();
+    engine::Texture backdrop{.path = std::string(floorPicture), .size = size, .inked = {{{}, size}}};
+    const engine::DrawList list = floorFrame(backdrop);
+    Screen screen;
+    screen.draw(list);
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) times.push_back(millisecondsOf([&] { screen.draw(list); }));
+    return percentile99(times);
+}
+
 struct Watched {
     const engine::Runtime* runtime = nullptr;
     int lastFrame = 0;
-    const engine::Scene* scene = nullptr;
-    int sceneSince = 0;
+    desktop::FirstFrames firstFrames;
 };
 
 /// Renders one stretch of frames in every twenty, and hands the wanted pictures over in every frame.
 void measureRendering() {
     constexpr int stretch = 30;
+    constexpr int residentEvery = 1000;
     constexpr double frameBudget = 1000.0 / engine::framesPerSecond;
     std::vector<double> frames;
     std::vector<double> readings;
     long late = 0;
     std::optional<Screen> screen;
     Watched watched;
-    std::vector<double> residentAtQuarters;
+    std::vector<double> resident;
     Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, Milliseconds logic) {
         // A new game is a new runtime, whose pictures the old renderer must not keep.
         if (&game.runtime() != watched.runtime || game.frame() <= watched.lastFrame) {
@@ -237,26 +267,35 @@ void measureRendering() {
         watched.runtime = &game.runtime();
         watched.lastFrame = game.frame();
         const double prefetching = millisecondsOf([&] { screen->prefetch(game.wantedTextures()); });
-        if (game.runtime().scene() != watched.scene) {
-            watched.scene = game.runtime().scene();
-            watched.sceneSince = game.frame();
-        }
+        const bool screensFirst = watched.firstFrames.wait(game.runtime().scene());
+        if (game.frame() % residentEvery == 0) resident.push_back(statusMegabytes(getpid(), "VmRSS:"));
         if (game.frame() / stretch % 20 != 0) return;
-        const double time =
-            logic.count() + prefetching + millisecondsOf([&] { screen->draw(game.runtime().drawList()); });
+        // A stretch's first frame draws what was let go while nothing was drawn, which play never does.
+        const bool stretchesFirst = game.frame() % stretch == 0;
+        const double time = logic.count() + prefetching + millisecondsOf([&] {
+                                screen->draw(game.runtime().drawList(), screensFirst || stretchesFirst);
+                            });
         readings.push_back(millisecondsOf([&] { screen->readBack(); }));
-        // A stretch's first frame draws what was let go while nothing was drawn. A screen appears in one frame and
-        // builds itself in the next.
-        if (game.frame() % stretch == 0 || game.frame() - watched.sceneSince <= 1) return;
+        if (stretchesFirst || screensFirst) return;
         frames.push_back(time);
         if (time > frameBudget) ++late;
     });
     player.playThrough();
-    report("whole frame with software OpenGL at 1280 x 720, 99th percentile", percentile99(frames), "ms");
+    screen.reset();
+    const double floor = measureFloor();
+    const double whole = percentile99(frames);
+    report("whole frame with software OpenGL at 1280 x 720, 99th percentile", whole, "ms");
+    report("one full-screen picture drawn the same way, 99th percentile", floor, "ms");
+    report("the whole frame as a multiple of that picture", whole / floor, "times");
     report("reading its pixels back, which play does not, 99th percentile", percentile99(readings), "ms");
     report("frames over 33 ms, other than a screen's first", static_cast<double>(late),
            fmt::format("of {}", frames.size()));
     report("peak memory over a rendered play-through", peakMegabytes(), "MB");
+    constexpr int quarters = 4;
+    for (int quarter = 1; quarter <= quarters && !resident.empty(); ++quarter) {
+        report(fmt::format("memory in use after quarter {} of the play-through", quarter),
+               resident[(resident.size() - 1) * quarter / quarters], "MB");
+    }
 }
 
 }  // namespace

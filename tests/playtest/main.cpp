@@ -58,6 +58,8 @@ int main(int argc, char** argv) try {
             },
             "The window's size in pixels (1280x720)")
         ->type_name("WxH");
+    bool battlesOnly = false;
+    gallery->add_flag("--battles", battlesOnly, "Only the states of the battles that a play-through passes by");
     options.add_subcommand("bench", "Measure speed and memory");
     auto* bareWindow = options.add_subcommand("bare-window")->group("");
     CLI11_PARSE(options, argc, argv);
@@ -69,7 +71,7 @@ int main(int argc, char** argv) try {
         fmt::print("{}\n", *campaign  ? playCampaign(seed, playThroughs, assisted)
                            : *monkey  ? playMonkey(seed, frames)
                            : *content ? checkContent()
-                           : *gallery ? drawGallery(folder, view)
+                           : *gallery ? drawGallery(folder, view, battlesOnly)
                                       : runBenchmark());
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("seed {}: {}", seed, failure.what()));

@@ -103,7 +103,8 @@ void Help::SendDataResponseHandler(const HttpResponse& response) {
     if (response.succeeded) {
         showMessage("データを送信しました。\nご協力ありがとうございます。", [this] { GameSendDataClickedNo(); });
     } else {
-        sending = false;
+        showMessage("データを送信できませんでした。\n通信環境を確認して、もう一度お試しください。",
+                    [this] { GameSendDataClickedNo(); });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Services.h"
 #include "front/Credits.h"
+#include "platform/NativeBridge.h"
 
 using engine::Color;
 using engine::white;
@@ -12,6 +13,8 @@ namespace {
 
 using Row = HelpPage::Row;
 using enum HelpPage::Link::Target;
+using NativeBridge::has;
+using NativeBridge::Service;
 
 constexpr Color yellow{240, 240, 32};
 constexpr Color orange{240, 128, 64};
@@ -24,7 +27,7 @@ Row beside(int top, std::string text, Color color = white) {
 }
 
 HelpPage aboutTheGame() {
-    return {
+    HelpPage page{
         .heading = "このゲームについて",
         .rows{
             {520, "○「Pellucor」概要", yellow},
@@ -37,17 +40,29 @@ HelpPage aboutTheGame() {
             {360, "集めた欠片は、タイトルメニューの「夢の欠片」で追加コンテンツと交換できます。"},
             {320, "追加コンテンツは遊びの幅を広げるもので、ゲームの進行には影響しません。"},
             {280, "何も交換しなくても、最後まで遊ぶことができます。"},
-            {240, "※タイトル画面の外部広告で獲得した夢の欠片は、通信状況によっては受け取りが"},
-            {220, "　遅れることがあります。"},
-            {200, "　届かないときは、ゲームを再起動すると受け取れる場合があります。"},
-            {160, "それでも受け取れない場合", orange, 115},
-            {160, "プライバシーポリシー", orange, 510},
-            {120,
-             "このゲームは「アドベンチャーパート」と「バトルパート」でできています。\n"
-             "次のページから、それぞれについて説明します。"},
         },
-        .links{{WebSite, {90, 166}, {300, 30}, "SupportTapjoy"}, {WebSite, {490, 166}, {230, 30}, "PrivacyPolicy"}},
     };
+    // Fragments come from outside only where there is an offer wall or a video.
+    const bool outsideFragments = has(Service::OfferWall) || has(Service::Video);
+    // With neither the note nor a link below them, the last lines close up under the others.
+    page.rows.push_back({outsideFragments || has(Service::Site) ? 120 : 240,
+                         "このゲームは「アドベンチャーパート」と「バトルパート」でできています。\n"
+                         "次のページから、それぞれについて説明します。"});
+    if (outsideFragments) {
+        page.rows.insert(page.rows.end(),
+                         {{240, "※タイトル画面の外部広告で獲得した夢の欠片は、通信状況によっては受け取りが"},
+                          {220, "　遅れることがあります。"},
+                          {200, "　届かないときは、ゲームを再起動すると受け取れる場合があります。"}});
+    }
+    if (outsideFragments && has(Service::Site)) {
+        page.rows.push_back({160, "それでも受け取れない場合", orange, 115});
+        page.links.push_back({WebSite, {90, 166}, {300, 30}, "SupportTapjoy"});
+    }
+    if (has(Service::Site)) {
+        page.rows.push_back({160, "プライバシーポリシー", orange, 510});
+        page.links.push_back({WebSite, {490, 166}, {230, 30}, "PrivacyPolicy"});
+    }
+    return page;
 }
 
 HelpPage conversations() {
@@ -277,15 +292,9 @@ HelpPage moreHints() {
     };
 }
 
-/// Whoever runs the game may leave the address unset, and the page then says so rather than show an empty box.
-std::string supportAddress() {
-    const std::string& address = engine::services().settings.supportAddress;
-    return address.empty() ? "(連絡先は設定されていません)" : address;
-}
-
 HelpPage lastHints() {
-    return {
-        .heading = "ゲームヒント 3 & お問い合わせ",
+    HelpPage page{
+        .heading = "ゲームヒント 3",
         .rows{
             {520, "○戦闘不能の影響について", orange},
             {500, "戦闘不能になったキャラクターは、それ以降の個別シナリオが起こらなくなります。"},
@@ -302,14 +311,27 @@ HelpPage lastHints() {
             {260, "周回を重ねると、敵も少しずつ強くなります。"},
             {240, "また、2周目からは新しいイベントも起こります。"},
             {220, "前とは違う過ごし方で、別の結末を探してみてください。"},
-            {180, "○問い合わせ", orange},
-            {160, "攻略のヒントは公式サイトにも掲載しています(リンクは次のページにあります)。"},
-            {140, "ご感想やご要望、不具合のご報告は、下記のアドレスまでお寄せください。"},
-            {120, "不具合の場合は、お使いの機種と症状を書き添えていただけると助かります。"},
-            {80, "  " + supportAddress(), white, 295},
         },
-        .links{{SupportUpload, {190, 90}, {400, 40}}},
     };
+    // The questions go only where whoever runs the game has given a site or a mailbox.
+    const bool site = has(Service::Site);
+    const bool mail = has(Service::SupportMail);
+    if (!site && !mail) return page;
+    page.heading = "ゲームヒント 3 & お問い合わせ";
+    page.rows.push_back({180, "○問い合わせ", orange});
+    int top = 160;
+    if (site) {
+        page.rows.push_back({top, "攻略のヒントは公式サイトにも掲載しています(リンクは次のページにあります)。"});
+        top -= 20;
+    }
+    if (mail) {
+        page.rows.insert(page.rows.end(),
+                         {{top, "ご感想やご要望、不具合のご報告は、下記のアドレスまでお寄せください。"},
+                          {top - 20, "不具合の場合は、お使いの機種と症状を書き添えていただけると助かります。"},
+                          {80, "  " + engine::services().settings.supportAddress, white, 295}});
+        page.links.push_back({SupportUpload, {190, 90}, {400, 40}});
+    }
+    return page;
 }
 
 HelpPage creditsPage() {
@@ -320,13 +342,15 @@ HelpPage creditsPage() {
         .heading = "クレジット",
         .rows{
             {520, "Produced by  <co=20a0f0>Brelmont</co>", white, 285},
-            {520, "サイトへ", orange, 545},
             {500, "○開発スタッフ", yellow},
             {260, "○提供素材", yellow},
             {80, "最後までお読みいただきありがとうございました。", cyan, 190},
         },
-        .links{{WebSite, {520, 526}, {120, 30}}},
     };
+    if (has(Service::Site)) {
+        page.rows.push_back({520, "サイトへ", orange, 545});
+        page.links.push_back({WebSite, {520, 526}, {120, 30}});
+    }
     const auto addInTwoColumns = [&page](int firstTop, int place, std::string_view what, std::string_view who) {
         const int top = firstTop - 40 * (place / 2);
         const int left = 10 + 400 * (place % 2);

@@ -123,6 +123,12 @@ void MainPage::showBalance() {
     balance_->setScale(width * usualScale > room ? room / width : usualScale);
 }
 
+void MainPage::setBalanceShown(bool shown) {
+    for (const auto& node : children()) {
+        if (node->tag() == Balance || node->tag() == BalanceStrip) node->setVisible(shown);
+    }
+}
+
 void MainPage::tapped(Vec2 scenePoint) {
     const auto hit = [&](int tag) { return child(tag) && child(tag)->covers(scenePoint); };
     for (int slot = 0; slot < partySize; ++slot) {

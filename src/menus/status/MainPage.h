@@ -17,6 +17,8 @@ public:
     /// The button does nothing while a popup is open.
     void addButton(std::string_view stem, engine::Vec2 position, std::function<void()> onClick);
     void showBalance();
+    /// The item list covers the corner that the balance holds, and hides it while it is open.
+    void setBalanceShown(bool shown);
     void tapped(engine::Vec2 scenePoint) override;
 
 private:

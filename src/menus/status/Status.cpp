@@ -25,6 +25,7 @@ void Status::openPage(StatusMode mode, Arguments&... arguments) {
     currentScene().removeChild(PageTag);
     page_ = Util::addAt(currentScene(), std::make_shared<Page>([this] { backStatus(); }, arguments...), {}, PageTag);
     main_->setVisible(mode == StatusMode::Items);
+    main_->setBalanceShown(mode != StatusMode::Items);
     playSound(sound::select);
 }
 
@@ -53,6 +54,7 @@ void Status::backStatus() {
     currentScene().removeChild(PageTag);
     page_ = main_;
     main_->setVisible(true);
+    main_->setBalanceShown(true);
     main_->showBalance();
     decline();
 }
