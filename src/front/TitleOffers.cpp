@@ -60,11 +60,11 @@ void GameTapjoyClicked() {
 
 std::string rewardMessage(const PendingReward& reward) {
     const auto thanks = [&](std::string_view deed) {
-        return fmt::format("{}ありがとうございます。\nお礼として夢の欠片を{}個プレゼントいたします。", deed,
+        return fmt::format("{}\nありがとうございます。\nお礼として夢の欠片を\n{}個プレゼントいたします。", deed,
                            reward.amount);
     };
     switch (reward.kind) {
-    case RewardKind::OfferWall: return fmt::format("広告からのボーナスで夢の欠片を{}個GETしました", reward.amount);
+    case RewardKind::OfferWall: return fmt::format("広告からのボーナスで\n夢の欠片を{}個GETしました", reward.amount);
     case RewardKind::Review: return thanks("レビュー");
     case RewardKind::Follow: return thanks("Twitterフォロー");
     }

@@ -88,7 +88,7 @@ TEST(Title, NothingBeneathAnswersUntilTheLastPopupIsClosed) {
         onAPhone());
     EXPECT_EQ(pGameEnv->paymentMoney, 111);
     EXPECT_THAT(game.audio.takeEffects(), ElementsAre(sound::fanfare));
-    for (const char* message : {"夢の欠片を100個GET", "10個プレゼント", "ボーナスで夢の欠片を1個"}) {
+    for (const char* message : {"夢の欠片を100個GET", "10個プレゼント", "ボーナスで\n夢の欠片を1個"}) {
         for (const char* button : {"title_menu_start.png", "map_tip.png", "tapjoy.png"}) game.tapButton(button);
         game.tap(*game.sprite("title_tiwtter.png"));
         EXPECT_TRUE(game.shows(message));
@@ -145,7 +145,7 @@ TEST(Title, AsksForAReviewOnlyMidGameAndOnlyUntilOneIsGiven) {
         ASSERT_EQ(game.shows("評価してください"), asked);
         if (!asked) continue;
         game.answer("pop_yes.png");
-        EXPECT_TRUE(game.waitForText("レビューありがとう", 3));
+        EXPECT_TRUE(game.waitForText("レビュー\nありがとう", 3));
         EXPECT_EQ(pGameEnv->paymentMoney, 10);
     }
 }

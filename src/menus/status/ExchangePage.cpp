@@ -73,7 +73,7 @@ void ExchangePage::tapped(Vec2 scenePoint) {
     const ShopRow item = goodsOf(offers[*row]);
     if (row != counter_->list().selection()) counter_->select(*row, item.description);
     const auto question =
-        fmt::format("このアイテムを夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個\n※自動でセーブされます。",
+        fmt::format("このアイテムを\n夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個\n※自動でセーブされます。",
                     item.name, item.price);
     GoodsCounter::offer(item, question, [this, item] { PopupShopYes(item); });
 }

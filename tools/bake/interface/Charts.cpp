@@ -79,7 +79,7 @@ void drawRadar(Canvas& canvas) {
 
 /// The turning ring around the story window's emblem.
 void drawMottoRing(Canvas& canvas) {
-    constexpr std::string_view motto = "PELLUCOR * A MIDSUMMER DREAM * ";
+    constexpr std::string_view motto = "PELLUCOR * TEN SUMMER NIGHTS * ";
     canvas.translate(canvas.box().center());
     canvas.circle({}, 66).stroke(gold.withAlpha(0.8), 1);
     canvas.circle({}, 50).stroke(gold.withAlpha(0.8), 1);
