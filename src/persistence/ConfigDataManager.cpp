@@ -159,15 +159,14 @@ bool canLoad(const RecordReader& in, bool autosave) {
     int turn = 0;
     if (autosave) battleFields(in, game, turn);
     const auto isAnswer = [](int choice) { return choice == noChoice || (choice >= 1 && choice <= mostAnswers); };
-    // A slot goes on in the story or the town, or holds a cleared game. A battle returns to where it was entered
-    // from, which for the developer's battles is the title or their own screens.
+    // A slot goes on in the story or the town, or holds a cleared game. A battle always resumes as a battle: the
+    // scene it names is only the one it was entered from, which for a resumed battle is the load screen itself.
     static constexpr SceneId slotScenes[] = {SceneId::GameStory, SceneId::GameStoryMap, SceneId::StaffRoll};
-    static constexpr SceneId battleScenes[] = {SceneId::Title, SceneId::GameStory, SceneId::GameStoryMap};
     static constexpr SceneId debugScenes[] = {SceneId::DebugScene, SceneId::DebugDetailScene};
     const auto named = [&](std::span<const SceneId> scenes) {
         return std::ranges::count(scenes, stamp.resumeScene) > 0;
     };
-    const bool resumable = named(autosave ? battleScenes : slotScenes) || (pGameEnv->debugMode && named(debugScenes));
+    const bool resumable = autosave || named(slotScenes) || (pGameEnv->debugMode && named(debugScenes));
     constexpr StorySituation situations[] = {StorySituation::FreeAction, StorySituation::FreeTimeOver,
                                              StorySituation::Scenario};
     return !in.damaged() && std::ranges::all_of(game.choiceResults, isAnswer) && resumable &&

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "support/TempFolder.h"
@@ -57,6 +61,31 @@ TEST_F(SavesFile, AFailedFlushIsReportedChangesNothingAndCanBeRepeated) {
     held.reset();
     store.set("slot", "new");
     EXPECT_TRUE(store.flush());
+}
+
+TEST_F(SavesFile, AWriteThatFindsNoRoomKeepsWhatWasThere) {
+    save("d_sl1", "precious");
+    const auto size = static_cast<rlim_t>(std::filesystem::file_size(file));
+    // In a child of its own, since the limit holds for the whole process: no file of it may grow past the store.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{size, size};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SqliteStore store(file);
+        store.set("d_sl1", std::string(100'000, 'x'));
+        store.set("d_sl2", std::string(100'000, 'y'));
+        const bool refused = !store.flush() && store.get("d_sl1") == "precious" && store.get("d_sl2").empty();
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const SqliteStore store(file);
+    EXPECT_FALSE(store.salvage());
+    EXPECT_EQ(store.get("d_sl1"), "precious");
+    EXPECT_EQ(store.get("d_sl2"), "");
 }
 
 TEST_F(SavesFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {

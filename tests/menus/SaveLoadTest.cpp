@@ -105,11 +105,15 @@ TEST_F(SaveScreen, TheAutosaveResumesItsBattleUntilASlotIsSaved) {
     env().areaId = Area::School;
     env().battleTurn = 3;
     Util::AddEnemyCharacter(101);
-    env().previousSceneId = SceneId::GameStoryMap;
     ASSERT_TRUE(ConfigDataManager::Save(SaveKind::BattleAuto));
-    restartAndLoad(autosaveRow);
-    ASSERT_TRUE(game->waitForScene(SceneId::Battle));
-    EXPECT_NE(env().enemyCharacters[0], nullptr);
+    // The resumed battle saves itself again, as entered from this screen, and can be resumed once more.
+    for (int resumed = 0; resumed < 2; ++resumed) {
+        restartAndLoad(autosaveRow);
+        ASSERT_TRUE(game->waitForScene(SceneId::Battle)) << resumed;
+        EXPECT_NE(env().enemyCharacters[0], nullptr);
+        EXPECT_EQ(env().previousSceneId, SceneId::Load);
+        ASSERT_TRUE(ConfigDataManager::Save(SaveKind::BattleAuto));
+    }
 
     openFrom(SceneId::GameStory, SceneId::Save);
     EXPECT_TRUE(game->shows("学校 戦闘中"));
