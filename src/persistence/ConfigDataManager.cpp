@@ -160,7 +160,7 @@ bool canLoad(const RecordReader& in, bool autosave) {
     if (autosave) battleFields(in, game, turn);
     const auto isAnswer = [](int choice) { return choice == noChoice || (choice >= 1 && choice <= mostAnswers); };
     // A slot goes on in the story or the town, or holds a cleared game. A battle always resumes as a battle: the
-    // scene it names is only the one it was entered from, which for a resumed battle is the load screen itself.
+    // scene it names is only the one it was first entered from.
     static constexpr SceneId slotScenes[] = {SceneId::GameStory, SceneId::GameStoryMap, SceneId::StaffRoll};
     static constexpr SceneId debugScenes[] = {SceneId::DebugScene, SceneId::DebugDetailScene};
     const auto named = [&](std::span<const SceneId> scenes) {
