@@ -23,6 +23,8 @@ namespace {
 constexpr int rootTag = 2;
 constexpr float checkInterval = 0.75f;
 constexpr float hurriedCheckInterval = 0.1f;
+/// What the side menu, the hint and the turn marker leave of the layout.
+constexpr Rect openView{130, 60, 670, 480};
 
 std::string_view hintOf(BattleMapPhase phase) {
     switch (phase) {
@@ -81,6 +83,7 @@ void BattleMap::Initialize() {
 void BattleMap::initShow() {
     Util::addAt(currentScene(), stage_.root, {}, rootTag);
     for (Character* unit : currentBoard().everyone()) stage_.field.addFigure(*unit);
+    stage_.field.frameTheParty(openView);
     stage_.field.update(false);
     showFragmentCount();
     Util::addAt(*stage_.root, makeLoadingHint([this] { turns_.ScheduleChangeTurnAction(); }), {}, LoadingHintTag);
@@ -115,6 +118,7 @@ void BattleMap::FrameMove() {
     if (stage_.turnSide != TurnSide::Player) stage_.field.camera().stopGliding();
     stage_.field.update(touchLive_ && (phase == ChoosingUnit || phase == ChoosingCommand || phase == ChoosingTarget));
     tintFigures();
+    for (const MapTag banner : {TurnMarkerTag, TurnNumberTag}) stage_.field.fadeOverFigures(stage_.root->child(banner));
     if (phase == SkillResult) {
         skills_.ResultExpDirction();
     } else if (phase != Animating) {
@@ -187,7 +191,12 @@ void BattleMap::ProcBackScene() {
     stage_.field.camera().touchEnded();
     stage_.fastForward = touchLive_ = false;
     showFragmentCount();
-    if (stage_.turnSide == TurnSide::Player) heroes_.resumeAfterDuel();
+    if (stage_.turnSide == TurnSide::Player) {
+        heroes_.resumeAfterDuel();
+    } else {
+        // Nobody recovers after a duel that an enemy started, but its time is spent all the same.
+        pBattleInfo->battleElapsed = 0;
+    }
 
     const Character* fallen = fallenInDuel();
     pBattleInfo->result = DuelResult::None;

@@ -19,6 +19,9 @@ namespace {
 constexpr int rootTag = 1;
 enum Tag { Field, StatusPanel, EndButton, Title, Curtain };
 
+/// What the title, the hint and the end button leave of the layout.
+constexpr Rect openView{20, 60, 620, 480};
+
 constexpr FieldView::Style fieldStyle{
     .camera = {.startScale = 0.75f, .sidewaysPan = 1}, .holdMarkerY = 535, .pulseSeconds = 0.75f};
 
@@ -63,6 +66,7 @@ void BattleMapSetPosition::InitTransitionFinish() {
     setMapCharaInit();
     for (Character* unit : currentBoard().everyone()) field_->addFigure(*unit);
     field_->light(cellsOf(pBattleInfo->deployZone), cellLight::deployment);
+    field_->frameTheParty(openView);
     Util::deleteLoadingImage();
 }
 
@@ -70,6 +74,7 @@ void BattleMapSetPosition::FrameMove() {
     if (!std::exchange(initialised_, true)) InitTransitionFinish();
     playMusic(musicBeforeBattle(*pBattleInfo));
     field_->update(state_ == State::Choosing);
+    field_->fadeOverFigures(root_->child(Title));
     field_->DrawDescription(hintOf(state_));
     endButton_->setColor(state_ == State::Choosing ? white : greyedOut);
 }

@@ -1,5 +1,6 @@
 #include "battle/CommandMenu.h"
 
+#include "battle/Board.h"
 #include "battle/FieldView.h"
 #include "engine/Action.h"
 #include "toolkit/Sprites.h"
@@ -12,17 +13,34 @@ namespace {
 constexpr std::string_view cancelPicture = "Image/UI/battle_cmd_cancel.png";
 constexpr float flight = 0.2f;
 constexpr float pressedScale = 1.2f;
+constexpr int usualOpacity = 224;
+constexpr int overUnitOpacity = 110;
+
+/// Whether a button that flies this way from the hero's cell would stand over another unit.
+bool coversUnit(Cell hero, engine::Vec2 offset) {
+    const Cell across{offset.x > 0 ? 1 : -1, 0}, along{0, offset.y > 0 ? 1 : -1};
+    const Board board = currentBoard();
+    for (const Cell beside : {across, along, across + along}) {
+        if (board.getTacticsCharacterData(hero + beside)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
-void CommandMenu::open(const Character& hero, bool afterDuel) {
+void CommandMenu::open(const Character& hero, bool afterDuel, bool enemyInReach) {
     const struct {
         Command command;
         std::string_view picture;
         Vec2 offset;
         bool enabled;
+        std::string_view refusal = {};
     } rows[] = {
-        {Command::Attack, "Image/UI/battle_cmd_atk.png", {spread, spread}, !afterDuel},
+        {Command::Attack,
+         "Image/UI/battle_cmd_atk.png",
+         {spread, spread},
+         !afterDuel && enemyInReach,
+         afterDuel ? "" : "隣に攻撃できる敵がいません"},
         {Command::Skill, "Image/UI/battle_cmd_skill.png", {-spread, spread}, !afterDuel && hero.getEnableMapSkill()},
         {Command::Cancel, cancelPicture, {-spread, -spread}, !hero.mapSkillUsed},
         {Command::Stay,
@@ -34,11 +52,11 @@ void CommandMenu::open(const Character& hero, bool afterDuel) {
     for (const auto& row : rows) {
         Sprite* button = Util::addPicture(*this, row.picture, centerOf(hero.tacticsPos), CommandOrder);
         button->setColor(row.enabled ? white : greyedOut);
-        button->setOpacity(224);
+        button->setOpacity(coversUnit(hero.tacticsPos, row.offset) ? overUnitOpacity : usualOpacity);
         button->setScale(0.1f);
         button->setRotation(-180);
         button->run(together(scaleTo(flight, 1), moveBy(flight, row.offset), rotateBy(flight, 180)));
-        entries_.push_back({row.command, button, 1, row.enabled});
+        entries_.push_back({row.command, button, 1, row.enabled, row.refusal});
     }
 }
 
@@ -61,6 +79,13 @@ std::optional<Command> CommandMenu::commandAt(Vec2 scenePoint) const {
         if (entry.enabled && !entry.button->hasActions() && entry.button->covers(scenePoint)) return entry.command;
     }
     return std::nullopt;
+}
+
+std::string_view CommandMenu::refusalAt(Vec2 scenePoint) const {
+    for (const Entry& entry : entries_) {
+        if (!entry.enabled && !entry.button->hasActions() && entry.button->covers(scenePoint)) return entry.refusal;
+    }
+    return {};
 }
 
 void CommandMenu::press(Vec2 scenePoint) const {

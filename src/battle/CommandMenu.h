@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Node.h"
@@ -10,7 +11,8 @@ class Character;
 
 enum class Command { Attack, Skill, Cancel, Stay };
 
-/// The buttons that fly out of a hero's cell. Add it at the origin of the field's ground.
+/// The buttons that fly out of a hero's cell. A button over another unit lets it show through. Add it at the origin
+/// of the field's ground.
 class CommandMenu : public engine::Node {
 public:
     /// How far the buttons fly from the cell's centre, along each axis.
@@ -19,13 +21,15 @@ public:
     static constexpr float reach = spread + 36;
 
     /// Greys out what the hero may not do.
-    void open(const Character& hero, bool afterDuel);
+    void open(const Character& hero, bool afterDuel, bool enemyInReach);
     /// Only a small Cancel, on the cell itself.
     void offerCancel(Cell cell);
     void close();
 
     /// None for a grey button, or one that is still flying.
     std::optional<Command> commandAt(engine::Vec2 scenePoint) const;
+    /// Why the grey button under the point does nothing, where the player needs telling.
+    std::string_view refusalAt(engine::Vec2 scenePoint) const;
     void press(engine::Vec2 scenePoint) const;
     void release() const;
 
@@ -35,6 +39,7 @@ private:
         engine::Node* button;
         float scale;
         bool enabled;
+        std::string_view refusal;
     };
 
     std::vector<Entry> entries_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "state/GameEnv.h"
 #include "toolkit/Layout.h"
@@ -16,6 +17,8 @@ constexpr float secondsToHold = 0.25f;
 constexpr float fingerTravel = 500;
 constexpr float zoomPerNotch = 0.05f;
 constexpr float travelPerFrame = 0.01f;
+/// A finger that has stood this long before it lifts has put the field where it wants it.
+constexpr float restBeforeLift = 0.1f;
 
 float towards(int from, int to) {
     return from == to ? 0 : from < to ? travelPerFrame : -travelPerFrame;
@@ -35,18 +38,29 @@ Vec2 FieldCamera::layoutPointOf(Cell cell) const {
 
 void FieldCamera::touchBegan() {
     touching_ = true;
+    sinceLastPan_ = 0;
     stopGliding();
 }
 
+void FieldCamera::touchEnded() {
+    if (touching_ && sinceLastPan_ > restBeforeLift) stopGliding();
+    touching_ = false;
+    trail_.clear();
+}
+
 void FieldCamera::touchesMoved(Touches touches) {
-    if (touches.size() == 2) {
+    if (touches.size() == 2 && trail_.knowsAll(touches)) {
+        const auto before = [this](const Touch& touch) { return touch.position - *trail_.stepOf(touch); };
         const float gap = (touches[0].position - touches[1].position).length();
-        const float gapBefore = (touches[0].previous - touches[1].previous).length();
+        const float gapBefore = (before(touches[0]) - before(touches[1])).length();
         zoomBy((gap - gapBefore) / fingerTravel);
-    } else if (touches.size() == 1 && held()) {
-        velocity_ = -touches[0].delta() / fingerTravel;
-        panBy({velocity_.x * sidewaysPan_, velocity_.y});
+    } else if (const auto step = touches.size() == 1 && held() ? trail_.stepOf(touches[0]) : std::nullopt) {
+        const Vec2 change = -*step / fingerTravel;
+        panBy({change.x * sidewaysPan_, change.y});
+        panThisFrame_ += change;
+        sinceLastPan_ = 0;
     }
+    trail_.record(touches);
 }
 
 void FieldCamera::wheelTurned(float notches) {
@@ -58,10 +72,18 @@ bool FieldCamera::held() const {
 }
 
 void FieldCamera::advance() {
-    constexpr float friction = 0.95f;
+    // The field moves faster than the finger, so a long glide would carry it far past where the finger let go.
+    constexpr float friction = 0.8f;
     constexpr float atRest = 0.001f;
     holdTime_ = touching_ ? holdTime_ + pGameEnv->frameDelta : 0;
-    if (touching_ || velocity_ == Vec2{}) return;
+    sinceLastPan_ += pGameEnv->frameDelta;
+    if (touching_) {
+        // The speed of the last few frames, so that a finger which slows down before it lifts lets the field slow too.
+        constexpr float memory = 0.5f;
+        velocity_ = velocity_ * memory + std::exchange(panThisFrame_, {}) * (1 - memory);
+        return;
+    }
+    if (velocity_ == Vec2{}) return;
     panBy(velocity_);
     velocity_ = velocity_ * friction;
     if (std::abs(velocity_.x) < atRest && std::abs(velocity_.y) < atRest) stopGliding();
@@ -75,23 +97,51 @@ bool FieldCamera::sees(Cell cell) const {
            std::abs(offset.y) < static_cast<int>(cellsToEdge.y) - margin;
 }
 
-bool FieldCamera::shows(Cell cell, float reach) const {
+bool FieldCamera::shows(Cell cell, float reach, const Rect& covered) const {
     const Vec2 point = layoutPointOf(cell);
     const float onScreen = reach * scale_;
-    return point.x - onScreen >= 0 && point.x + onScreen <= LayoutSize.width && point.y - onScreen >= 0 &&
-           point.y + onScreen <= LayoutSize.height;
+    const Rect box{point - Vec2{onScreen, onScreen}, Size{2 * onScreen, 2 * onScreen}};
+    return box.x >= 0 && box.maxX() <= LayoutSize.width && box.y >= 0 && box.maxY() <= LayoutSize.height &&
+           (covered.empty() || box.intersection(covered).empty());
 }
 
 bool FieldCamera::CameraForcus() {
     if (!goal_) return false;
-    if (sees(*goal_)) {
+    const Cell middle = middleCell();
+    // Travelling towards the middle ends there at the latest, where nothing is covered.
+    if (middle == goal_->cell || (sees(goal_->cell) && shows(goal_->cell, goal_->reach, goal_->covered))) {
         goal_.reset();
     } else {
-        const Cell middle = middleCell();
-        anchor_ += {towards(middle.x, goal_->x), towards(middle.y, goal_->y)};
+        anchor_ += {towards(middle.x, goal_->cell.x), towards(middle.y, goal_->cell.y)};
         scale_ = 1;
     }
     return true;
+}
+
+void FieldCamera::frame(std::span<const Cell> mustSee, std::span<const Cell> wouldSee, const Rect& view) {
+    if (mustSee.empty()) return;
+    const auto boxOf = [](Cell cell) {
+        return Rect{centerOf(cell) - Vec2{cellSide, cellSide} / 2, {cellSide, cellSide}};
+    };
+    const auto fits = [&](const Rect& box) {
+        return box.width * scale_ <= view.width && box.height * scale_ <= view.height;
+    };
+    const auto joined = [](const Rect& box, const Rect& other) {
+        const Vec2 low{std::min(box.x, other.x), std::min(box.y, other.y)};
+        const Vec2 high{std::max(box.maxX(), other.maxX()), std::max(box.maxY(), other.maxY())};
+        return Rect{low, {high.x - low.x, high.y - low.y}};
+    };
+    Rect box = boxOf(mustSee.front());
+    for (const Cell cell : mustSee) box = joined(box, boxOf(cell));
+    for (const Cell cell : wouldSee) {
+        if (const Rect larger = joined(box, boxOf(cell)); fits(larger)) box = larger;
+    }
+    lookAt(box.center(), view.center());
+}
+
+void FieldCamera::lookAt(Vec2 fieldPoint, Vec2 layoutPoint) {
+    anchor_ = {};
+    panBy((fieldPoint - (layoutPoint - layoutCenter) / scale_) / fieldSide);
 }
 
 Cell FieldCamera::middleCell() const {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
-#include "duel/BattleSubScreen.h"
+#include "duel/FingerTrail.h"
 #include "state/Cell.h"
 
 inline constexpr int cellSide = 60;
@@ -13,7 +14,8 @@ constexpr engine::Vec2 centerOf(Cell cell) {
 }
 
 /// Which part of the field is in the middle of the layout, and how large. A finger that has rested for a moment pans
-/// it, two fingers zoom it, and it can travel to a cell by itself.
+/// it, two fingers zoom it, and it can travel to a cell by itself. Each finger's first move of a gesture only marks
+/// where it is; the field follows from its second. Points are in the layout's units, whatever the window's size.
 class FieldCamera {
 public:
     struct Style {
@@ -32,33 +34,47 @@ public:
 
     void touchBegan();
     void touchesMoved(Touches touches);
-    /// The field glides on with the finger's last speed.
-    void touchEnded() { touching_ = false; }
+    /// The field glides on with the finger's last speed, unless the finger rested before it lifted.
+    void touchEnded();
     void wheelTurned(float notches);
     /// Whether a finger has rested long enough to pan.
     bool held() const;
     /// One frame of the hold and the glide.
     void advance();
-    void stopGliding() { velocity_ = {}; }
+    void stopGliding() { velocity_ = panThisFrame_ = {}; }
 
     /// Whether the cell is well inside the layout.
     bool sees(Cell cell) const;
-    /// Whether everything within `reach` of the cell's centre, in the field's space, is inside the layout.
-    bool shows(Cell cell, float reach) const;
-    void travelTo(Cell cell) { goal_ = cell; }
+    /// Whether everything within `reach` of the cell's centre, in the field's space, is inside the layout and clear of
+    /// `covered`, a part of the layout that panels take.
+    bool shows(Cell cell, float reach, const engine::Rect& covered = {}) const;
+    /// Until the cell is well inside the layout, and everything within `reach` of it shown clear of `covered`.
+    void travelTo(Cell cell, float reach = 0, const engine::Rect& covered = {}) { goal_ = {cell, reach, covered}; }
+    /// Looks at all of `mustSee`, and at as many of `wouldSee`, in that order, as fit with them into `view`, a part
+    /// of the layout that nothing covers. The scale stays.
+    void frame(std::span<const Cell> mustSee, std::span<const Cell> wouldSee, const engine::Rect& view);
     /// One frame of the travel. False when none is under way.
     bool CameraForcus();
 
 private:
     Cell middleCell() const;
     void panBy(engine::Vec2 change);
+    void lookAt(engine::Vec2 fieldPoint, engine::Vec2 layoutPoint);
     void zoomBy(float change);
 
     float sidewaysPan_;
     float scale_;
     engine::Vec2 anchor_{0.5f, 0.3f};
     engine::Vec2 velocity_;  ///< Of the anchor, per frame.
-    std::optional<Cell> goal_;
+    engine::Vec2 panThisFrame_;
+    struct Goal {
+        Cell cell;
+        float reach;
+        engine::Rect covered;
+    };
+    std::optional<Goal> goal_;
+    FingerTrail trail_;
     bool touching_ = false;
     float holdTime_ = 0;
+    float sinceLastPan_ = 0;
 };

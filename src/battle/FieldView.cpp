@@ -1,5 +1,8 @@
 #include "battle/FieldView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "battle/BattleMapGenerate.h"
 #include "engine/Action.h"
 #include "toolkit/Labels.h"
@@ -154,6 +157,37 @@ void FieldView::dragGhostTo(Cell cell) {
 
 void FieldView::removeGhost() {
     ground_->removeChild(GhostOrder);
+}
+
+void FieldView::frameTheParty(const Rect& view) {
+    const Board board = currentBoard();
+    std::vector<Cell> party;
+    for (const Character* hero : living(board.party)) party.push_back(hero->tacticsPos);
+    std::vector<Cell> enemies;
+    for (const Character* enemy : living(board.enemies)) enemies.push_back(enemy->tacticsPos);
+    const auto nearness = [&](Cell enemy) {
+        int nearest = std::numeric_limits<int>::max();
+        for (const Cell hero : party) nearest = std::min(nearest, distance(hero, enemy));
+        return nearest;
+    };
+    std::ranges::stable_sort(enemies, {}, nearness);
+    camera_.frame(party.empty() ? enemies : party, enemies, view);
+}
+
+void FieldView::fadeOverFigures(Node* banner) const {
+    constexpr int seeThrough = 70;
+    // Figures stand a little inside their pictures.
+    constexpr float figureInset = 0.25f;
+    if (!banner) return;
+    const Rect covered = banner->boxInScene();
+    bool hides = false;
+    for (const Character* unit : living(currentBoard().everyone())) {
+        const Rect figure = unit->mapSprite->boxInScene();
+        const Vec2 inset = Vec2{figure.width, figure.height} * figureInset;
+        const Rect body{figure.origin() + inset, {figure.width - 2 * inset.x, figure.height - 2 * inset.y}};
+        hides = hides || !covered.intersection(body).empty();
+    }
+    banner->setOpacity(hides ? seeThrough : opaque);
 }
 
 void FieldView::DrawDescription(std::string_view text) {

@@ -92,6 +92,12 @@ public:
     /// An empty text hides the bar.
     void DrawDescription(std::string_view text);
 
+    /// Turns the camera onto the party and the enemies nearest to it, within the part of the layout that `view`
+    /// leaves free of the screen's panels.
+    void frameTheParty(const engine::Rect& view);
+    /// See-through while a living unit's figure stands under it, so that no unit is hidden from the player.
+    void fadeOverFigures(engine::Node* banner) const;
+
 private:
     void addTiles();
     void addHintBar();

@@ -7,6 +7,7 @@
 #include "battle/UnitCards.h"
 #include "sound/SoundManager.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Screen.h"
 #include "units/Character.h"
 
 using namespace engine;
@@ -103,6 +104,9 @@ void HeroOrders::walkTo(Cell cell) {
 
 void HeroOrders::CommandExe(Vec2 point) {
     const auto command = stage_.commands.commandAt(point);
+    if (const std::string_view refusal = stage_.commands.refusalAt(point); !command && !refusal.empty()) {
+        Screen::showMessage(refusal, [] { playSound(sound::back); });
+    }
     if (!command) return;
     stage_.commands.close();
     playSound(command == Command::Cancel ? sound::cancel : sound::select);

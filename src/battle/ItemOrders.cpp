@@ -86,7 +86,7 @@ void ItemOrders::ControllItem(Vec2 point) {
 
 void ItemOrders::confirm(int item) {
     if (!ItemData::CheckUsedItem(item)) {
-        tell("このアイテムは戦闘中に使用する\nことはできません｡");
+        tell("このアイテムは戦闘中に\n使用することはできません｡");
     } else if (servesWholeParty(item)) {
         askToUse(fmt::format("{}　\nを使用しますか?", ItemData::getName(item)), item, nullptr);
     } else {
@@ -121,7 +121,7 @@ void ItemOrders::askToUse(std::string_view question, int item, Character* target
 
 void ItemOrders::PopupItemYes(int item, Character* target) {
     const std::vector<Gain> gains = useItem(item, target);
-    if (gains.empty()) return tell("アイテムは使用できませんでした");
+    if (gains.empty()) return tell("アイテムは\n使用できませんでした");
     showItemGains(stage_.field, gains);
     stage_.itemUseAvailable = false;
     close();

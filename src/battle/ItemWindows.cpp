@@ -24,7 +24,8 @@ ItemWindow::ItemWindow(bool usable) {
     Util::DrawBox(*this, listView.x, listView.y, listView.width, listView.height, Frame);
     Util::SetCreateSprite(*this, windowPicture, {400, 130}, Window, 0.85f);
     description_ = Util::SetCreateFontLT(*this, "", {180, 145}, Content, 0.75f);
-    closeButton_ = Util::addPicture(*this, closePicture, {640, 576}, CloseButton);
+    // On the top edge of the list, clear of the turn marker in the corner.
+    closeButton_ = Util::addPicture(*this, closePicture, {570, 586}, CloseButton);
     if (!usable)
         Util::SetCreateFontLT(*this, "※アイテムの使用は\n1ターンに1回のみ\nです｡", {5, 200}, Content, 0.5f,
                               {255, 32, 128});

@@ -68,7 +68,7 @@ std::shared_ptr<Node> makeLoadingHint(std::function<void()> onGone) {
     const float seconds = static_cast<float>(letters) / 10 + 2;
 
     auto cover = std::make_shared<Node>();
-    Util::SetCreateSprite(*cover, blackPicture, layoutCenter, Behind);
+    Util::SetCreateSprite(*cover, "BG/99.jpg", layoutCenter, Behind);
     for (Label* text : {Util::SetCreateFont(*cover, "【ゲームヒント】", layoutCenter + Vec2{0, 45}, InFront, 0.6f),
                         Util::SetCreateFont(*cover, hint, layoutCenter, InFront, 0.6f)}) {
         text->run(sequence(delay(seconds - fading), fadeOut(fading)));

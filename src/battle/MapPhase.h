@@ -30,8 +30,6 @@ enum class TurnSide { Opening, PlayerBanner, Player, EnemyBanner, Enemy };
 enum MapTag {
     FieldTag,
     SideMenuTag,
-    TurnMarkerTag,
-    TurnNumberTag,
     ForecastTag,
     StatusDimmerTag,
     StatusPanelTag,
@@ -40,6 +38,8 @@ enum MapTag {
     SkillPromptTag,
     SkillResultTag,
     ItemWindowTag,
+    TurnMarkerTag,  ///< Above the windows of the map, which leave its corner free.
+    TurnNumberTag,
     SkillDetailTag,
     SkipButtonTag,
     TurnBannerTag,

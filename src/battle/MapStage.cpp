@@ -72,10 +72,19 @@ void MapStage::clearMarks() {
 
 void MapStage::DispCommand() {
     battlePhase = ChoosingCommand;
-    commands.open(*selected, afterBattleUnit != nullptr);
-    // A hero at the edge of the view would send buttons off the screen, out of reach of the finger.
+    const Board board = currentBoard();
+    bool enemyInReach = false;
+    for (const Cell cell : board.floorAround(selected->tacticsPos, Character::getAttackRange())) {
+        const Character* unit = board.getTacticsCharacterData(cell);
+        enemyInReach = enemyInReach || (unit && unit->side == Side::Enemy);
+    }
+    commands.open(*selected, afterBattleUnit != nullptr, enemyInReach);
+    // A hero at the edge of the view, or beside the status panel, would send buttons off the screen or under the
+    // panel, out of reach of the finger.
     FieldCamera& camera = field.camera();
-    if (!camera.shows(selected->tacticsPos, CommandMenu::reach)) camera.travelTo(selected->tacticsPos);
+    const Cell hero = selected->tacticsPos;
+    if (!camera.shows(hero, CommandMenu::reach, StatusCorner::area))
+        camera.travelTo(hero, CommandMenu::reach, StatusCorner::area);
 }
 
 void MapStage::showSideMenu(bool shown) const {

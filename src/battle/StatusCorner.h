@@ -12,6 +12,9 @@ public:
     /// `root` has the layout's space.
     explicit StatusCorner(engine::Node& root) : root_(root) {}
 
+    /// Where the panel and its button stand, in the layout: whatever lies under them cannot be tapped.
+    static constexpr engine::Rect area{0, 135, 140, 465};
+
     void DispCharaStatus(Character& unit);
     /// Closes the list too.
     void hide();

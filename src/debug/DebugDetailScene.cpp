@@ -75,6 +75,17 @@ void giveAllItems() {
     for (int id = ItemData::firstItem; id <= lastUsableItem; ++id) ItemData::AddItem(id);
 }
 
+/// Puts back the records that the last download replaced, which the download kept.
+void askToRestore() {
+    const auto restore = [] {
+        const bool restored = ConfigDataManager::restoreReplacedRecords();
+        if (restored) ConfigDataManager::Load(LoadKind::Common);
+        playSound(restored ? sound::levelUp : sound::incorrect);
+    };
+    Screen::askQuestion("セーブデータを\nダウンロードで取り込む前の\n状態に戻しますか?", restore,
+                        [] { playSound(sound::cancel); });
+}
+
 void ClickedBackGame() {
     ConfigDataManager::Save(SaveKind::System);
     requestScene(SceneId::Title);
@@ -125,6 +136,7 @@ void DebugDetailScene::addGameState() {
         fmt::format("夢の欠片 所持数{}個", pGameEnv->paymentMoney), 124, [] { Util::addPaymentMoney(-1); },
         minusButton);
     page_->addButton(plusButton, {250, 140}, [] { Util::addPaymentMoney(+1); });
+    if (ConfigDataManager::hasReplacedRecords()) addCommand("取り込み前に戻す", 86, askToRestore);
 }
 
 void DebugDetailScene::addSwitches() {

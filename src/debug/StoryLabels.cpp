@@ -33,7 +33,7 @@ void addHeroStories(std::map<int, std::string>& labels) {
 std::map<int, std::string> storyLabels() {
     std::map<int, std::string> labels{
         {Prologue, "プロローグ"},
-        {UtterDefeat, "10日目 バットルート"},
+        {UtterDefeat, "10日目 バッドルート"},
         {FaithInVictory, "10日目 TRUEルート 前半EV "},
         {HopeOfVictory, "10日目 TRUEルート 後半EV "},
         {TruthOfTheWorld, "10日目 TRUEルート"},

@@ -11,7 +11,6 @@ namespace {
 
 using namespace engine;
 
-constexpr std::string_view font = "main_fonts.fnt";
 constexpr float boxWidth = 640;
 constexpr float padding = 24;
 constexpr float border = 2;
@@ -49,7 +48,7 @@ DrawList DesktopShell::drawMessage(const Rect& area) const {
     Node column;
     float height = padding;
     const auto addParagraph = [&](const std::string& text, Color color) {
-        Label* label = column.add(std::make_shared<Label>(font, text));
+        Label* label = column.add(std::make_shared<Label>(messageFont, text));
         label->setWrapWidth((boxWidth - 2 * padding) / textScale);
         label->setScale(textScale);
         label->setColor(color);
@@ -71,6 +70,15 @@ DrawList DesktopShell::drawMessage(const Rect& area) const {
     painter.fill(box, withOpacity(boxColor, opaque));
     painter.paint(column);
     return list;
+}
+
+bool showOnDesktop(std::string_view title, std::string_view text) {
+    // Whoever chose a driver without a display wants no window, and would wait for ever on a box that nobody sees.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(text).c_str(),
+                                    nullptr) == 0;
 }
 
 bool copyToClipboard(std::string_view text) {

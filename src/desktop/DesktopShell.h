@@ -8,6 +8,9 @@
 
 namespace desktop {
 
+/// The game's own font, in which messages are drawn.
+inline constexpr std::string_view messageFont = "main_fonts.fnt";
+
 /// Messages, the browser and the log. A message is drawn in the game's window and font, since the desktop's own boxes
 /// cannot be relied on to show Japanese; the host holds the game still until it has been dismissed.
 class DesktopShell : public engine::Shell {
@@ -32,5 +35,9 @@ private:
 };
 
 bool copyToClipboard(std::string_view text);
+
+/// Shows a message in a box of the desktop's own, for when the game's window cannot: before it opens, or without a
+/// font. Returns when the player has dismissed it; false at once when there is no display to show it on.
+bool showOnDesktop(std::string_view title, std::string_view text);
 
 }  // namespace desktop

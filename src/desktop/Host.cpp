@@ -6,11 +6,13 @@
 
 #include "desktop/CurlHttp.h"
 #include "desktop/DataFolder.h"
+#include "desktop/DesktopShell.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Mixer.h"
 #include "desktop/ResourceFiles.h"
 #include "desktop/SeededRandom.h"
 #include "desktop/SqliteStore.h"
+#include "engine/BitmapFont.h"
 
 namespace desktop {
 namespace {
@@ -26,11 +28,9 @@ public:
     }
 };
 
+/// The game itself tells the player which of the saves could be kept.
 void reportDamage(engine::Shell& shell, const std::string& keptAs) {
     shell.warn(fmt::format("the saved games were damaged and have been set aside as {}", keptAs));
-    shell.showMessage("セーブデータ", fmt::format("セーブデータが壊れていたため、新しいデータで始めます。\n"
-                                                  "元のファイルは次の場所に残してあります。\n{}",
-                                                  keptAs));
 }
 
 }  // namespace
@@ -58,6 +58,11 @@ void run(std::unique_ptr<engine::Application> application, const Options& option
 
     engine::Runtime runtime({files, mixer, store, random, clock, http, shell, ads, activity, options.settings},
                             letterbox.view(window.sizeInPixels()).size());
+    // Without it the game would run without a word on the screen, and a player could not tell what went wrong.
+    if (runtime.font(messageFont).empty()) {
+        throw std::runtime_error(
+            fmt::format("no text can be shown without the font \"{}\": install the game again", messageFont));
+    }
     runtime.launch(std::move(application));
     MainLoop(runtime, window, letterbox, shell, excursion).run();
 }

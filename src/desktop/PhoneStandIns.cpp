@@ -32,14 +32,12 @@ engine::Activity::Method DesktopActivity::find(std::string_view name, std::strin
     } methods[] = {
         {"tweetDialogJNI", takesText, [this](std::string_view text) { share(text); }},
         {"GooglePlayConnect", takesNothing, [this](std::string_view) { openStorePage(); }},
-        {"tapjoyBridgeOffers", takesNothing,
-         [this](std::string_view) { tell("お知らせ", "このバージョンにはオファーがありません。"); }},
-        {"tapjoyBridgeMovie", takesNothing,
-         [this](std::string_view) { tell("お知らせ", "このバージョンには動画広告がありません。"); }},
-        {"tapjoyConnect", takesNothing, [](std::string_view) {}},
     };
     for (const auto& row : methods) {
-        if (row.name == name && row.signature == signature) return row.method;
+        if (row.name != name || row.signature != signature) continue;
+        // Without an address there is no store page, and the game then offers nothing that would open one.
+        if (row.name == "GooglePlayConnect" && storePage_.empty()) return {};
+        return row.method;
     }
     return {};
 }
@@ -50,7 +48,7 @@ void DesktopActivity::share(std::string_view text) {
 }
 
 void DesktopActivity::openStorePage() {
-    if (!storePage_.empty()) shell_.openUrl(storePage_);
+    shell_.openUrl(storePage_);
     excursion_.request();
 }
 

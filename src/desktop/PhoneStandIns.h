@@ -35,7 +35,8 @@ private:
     Excursion& excursion_;
 };
 
-/// Shares by way of the clipboard, opens the store page in the browser, and has neither offer wall nor video.
+/// Shares by way of the clipboard and opens the store page in the browser, when it has an address. It has neither
+/// offer wall nor video.
 class DesktopActivity : public engine::Activity {
 public:
     /// Puts a text on the clipboard; false when it cannot.

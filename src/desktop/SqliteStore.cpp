@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 namespace desktop {
@@ -46,6 +47,27 @@ int checkIntegrity(sqlite3* database) {
     return sound ? result : SQLITE_CORRUPT;
 }
 
+/// The keys and values that can still be read from a damaged file, and the keys of those that cannot. A scan stops
+/// at the first page it cannot read, so the rows are read from both ends, and the keys also from the key's index.
+std::pair<SqliteStore::Changes, std::set<std::string>> rescue(const std::string& file) {
+    SqliteStore::Changes rows;
+    std::set<std::string> keys;
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    for (const char* sql : {"SELECT key, value FROM settings NOT INDEXED ORDER BY rowid",
+                            "SELECT key, value FROM settings NOT INDEXED ORDER BY rowid DESC"}) {
+        execute(database.get(), sql, {}, [&](sqlite3_stmt* row) {
+            if (sqlite3_column_type(row, 0) == SQLITE_TEXT) rows.try_emplace(column(row, 0), column(row, 1));
+        });
+    }
+    execute(database.get(), "SELECT key FROM settings ORDER BY key", {}, [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) == SQLITE_TEXT) keys.insert(column(row, 0));
+    });
+    for (const auto& [key, value] : rows) keys.insert(key);
+    return {std::move(rows), std::move(keys)};
+}
+
 /// Moves the file, with its journal if it has one, to the first name beside it that is free.
 std::string setAside(const std::string& file) {
     std::string target = file + ".damaged";
@@ -65,8 +87,15 @@ SqliteStore::SqliteStore(const std::string& file) {
     int result = open(file);
     if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
         database_.reset();
+        auto [rows, keys] = rescue(file);
         setAsideAs_ = setAside(file);
         result = open(file);
+        Salvage salvage{.setAsideAs = setAsideAs_};
+        // The empty value is an absent one, and an absent row was lost only if it had one.
+        std::erase_if(rows, [](const auto& row) { return row.second.empty(); });
+        if (result == SQLITE_OK && !rows.empty() && !write(rows)) result = SQLITE_IOERR;
+        for (const std::string& key : keys) (rows.contains(key) ? salvage.kept : salvage.lost).push_back(key);
+        salvage_ = std::move(salvage);
     }
     if (result != SQLITE_OK) {
         throw std::runtime_error(fmt::format("cannot use the saved games in {}: {}", file, sqlite3_errstr(result)));

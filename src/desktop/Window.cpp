@@ -1,5 +1,8 @@
 #include "desktop/Window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #ifdef __SANITIZE_ADDRESS__
 // What the graphics driver and SDL keep for the whole run is no leak, but looks like one once they have shut down.
 extern "C" int dlclose(void*) {
@@ -51,10 +54,27 @@ Uint32 flagsOf(Window::Mode mode) {
     return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
 }
 
+/// Where the window opens, less the panels of the desktop.
+engine::Size usableArea() {
+    constexpr int firstDisplay = 0;
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(firstDisplay, &area) != 0 || area.w <= 0 || area.h <= 0) return {};
+    return {area.w, area.h};
+}
+
 }  // namespace
+
+engine::Size fitWithin(engine::Size wanted, engine::Size room) {
+    if (room.width <= 0 || room.height <= 0 || (wanted.width <= room.width && wanted.height <= room.height)) {
+        return wanted;
+    }
+    const float scale = std::min(room.width / wanted.width, room.height / wanted.height);
+    return {std::floor(wanted.width * scale), std::floor(wanted.height * scale)};
+}
 
 Window::Window(engine::Size size, Mode mode) : video_(startVideo(mode)) {
     if (!video_.running()) throw sdlError("there is no display to open a window on");
+    if (mode == Mode::Windowed) size = fitWithin(size, usableArea());
     // The picture is flat, and a depth buffer would only cost memory.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {

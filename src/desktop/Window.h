@@ -14,7 +14,8 @@ public:
         Offscreen,  ///< Shown nowhere, and needing no display.
     };
 
-    /// Throws when there is no display, or nothing to draw with.
+    /// A window larger than the screen's usable area is made smaller. Throws when there is no display, or nothing to
+    /// draw with.
     Window(engine::Size size, Mode mode);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -27,5 +28,8 @@ private:
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
 };
+
+/// The largest size of the same shape as `wanted` that fits into `room`, or `wanted` when it fits already.
+engine::Size fitWithin(engine::Size wanted, engine::Size room);
 
 }  // namespace desktop

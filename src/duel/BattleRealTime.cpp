@@ -158,6 +158,8 @@ void BattleRealTime::DecisionFrameMove() {
 }
 
 void BattleRealTime::ResultFrameMove(int firstLine) {
+    // A level-up refills the hero while the lines are read, and the bars say so.
+    view_->gauges().BattlingStatus();
     if (result_ && !result_->counting()) return;
     // Only the first line is shown, but the later draws come before those of the spoils.
     const std::string_view line = drawLine(firstLine, linesPerOccasion);
@@ -187,6 +189,8 @@ void BattleRealTime::ProcTouchesEnded(Touches touches) {
         view_->child<PausePanel>(PauseTag)->tap(point);
     } else if (result_) {
         if (phase_ != BackBattleMap && result_->tap()) phase_ = BackBattleMap;
+        // The refill of a level-up is told on the second page at the earliest, and the bars agree by then.
+        view_->gauges().settle();
     } else if (slot) {
         tapSkill(*slot);
     } else if (phase_ == Battling && !skills_->swiped() && !controls_->controlAt(point)) {

@@ -40,7 +40,9 @@ int stepFor(int gap) {
 
 DuelGauges::DuelGauges(bool withNumbers)
     : reserved_(addBattlePart(*this, spFillCell, {heroBarLeft, 490}, Reserved)),
-      poolText_(Util::SetCreateFontLT(*this, "", {125, 495}, Text, 0.6f)) {
+      // Beside the first-aid button, which also spends SP: on the bar it would cover the bar's numbers, and under
+      // it the hero's shout.
+      poolText_(Util::SetCreateFont(*this, "", {243, 394}, Text, 0.6f, white, 0, anchor::left)) {
     for (const Character* unit : {engagedEnemy(), engagedPlayer()}) {
         for (const bool hp : {true, false}) addGauge(*unit, hp, withNumbers);
     }
@@ -76,6 +78,13 @@ void DuelGauges::BattlingStatus() {
         const int gap = *gauge.value - gauge.shown;
         if (gap == 0) continue;
         gauge.shown += gap > 0 ? stepFor(gap) : -stepFor(-gap);
+        redraw(gauge);
+    }
+}
+
+void DuelGauges::settle() {
+    for (Gauge& gauge : gauges_) {
+        gauge.shown = *gauge.value;
         redraw(gauge);
     }
 }

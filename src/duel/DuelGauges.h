@@ -14,6 +14,8 @@ public:
 
     /// One step of every bar.
     void BattlingStatus();
+    /// Every bar at once at its real value.
+    void settle();
     /// Shades the part of the hero's SP that the queued skills will take.
     void showChainPool(int spLeft);
     void hideChainPool();

@@ -21,7 +21,7 @@ int expressionAfter(DuelResult outcome) {
 }
 
 ResultLines grantRetreat(Character& hero, int exp) {
-    ResultLines lines{"戦闘から離脱した", fmt::format("経験値を{}手に入れた", exp)};
+    ResultLines lines{"戦闘から離脱した", fmt::format("経験値{}を手に入れた", exp)};
     bool learned = false;
     hero.AddExpAndLevelUp(exp, learned);
     if (learned) lines.push_back(fmt::format("{}は新たなスキルを習得!!", hero.displayName));

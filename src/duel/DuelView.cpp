@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "duel/DuelOpening.h"
+#include "engine/Layer.h"
 #include "sound/SoundManager.h"
 #include "state/BattleInfo.h"
 #include "state/GameEnv.h"
+#include "toolkit/Captions.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Sprites.h"
 
@@ -65,11 +67,20 @@ DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
     if (!withNumbers) return;
 
     const Character& hero = *engagedPlayer();
-    constexpr Color heroInk{66, 150, 255};
-    Util::SetCreateFontLT(*this, fmt::format("Lv :{}", hero.Level), {8, 532}, LevelTextTag, 0.5f, heroInk);
-    Util::SetCreateFontLT(*this, fmt::format("Exp:{}", hero.Exp), {8, 517}, LevelTextTag, 0.5f, heroInk);
-    Util::SetCreateFontRT(*this, fmt::format("Lv:{}", engagedEnemy()->Level), {792, 532}, LevelTextTag, 0.5f,
-                          {255, 180, 96});
+    constexpr Color heroInk{120, 185, 255};
+    // A shaded corner of each portrait, beside its posture icon, so that the small figures read over any face.
+    const auto shade = [this](Rect box) {
+        Util::addAt(*this, std::make_shared<ColorLayer>(withOpacity(black, 170), box.size()), box.origin(),
+                    LevelTextTag);
+    };
+    shade({12, 493, 78, 35});
+    shade({710, 506, 78, 22});
+    Util::SetCreateCaption(*this, Caption::Lv, std::to_string(hero.Level), {16, 519}, LevelTextTag, 0.5f, heroInk,
+                           anchor::left);
+    Util::SetCreateCaption(*this, Caption::Exp, std::to_string(hero.Exp), {16, 502}, LevelTextTag, 0.5f, heroInk,
+                           anchor::left);
+    Util::SetCreateCaption(*this, Caption::Lv, std::to_string(engagedEnemy()->Level), {784, 517}, LevelTextTag, 0.5f,
+                           {255, 190, 110}, anchor::right);
 }
 
 void DuelView::addPortraits() {

@@ -4,7 +4,6 @@
 
 class Character;
 namespace engine {
-class Label;
 class Sprite;
 }  // namespace engine
 
@@ -36,5 +35,4 @@ private:
     int target_;
     float age_ = 0;
     engine::Sprite* fill_;
-    engine::Label* text_;
 };

@@ -18,12 +18,15 @@ enum ActionTag { ChipMove = 1 };
 
 constexpr float swipeLength = 65;
 
-// The queued names stand in one row between the pause button and the running skill's name, the next to run on the
-// right. Three chips fit side by side; a longer chain closes them up, the sooner ones in front.
-constexpr float chipScale = 0.55f;
-constexpr float chipWidth = 128 * chipScale;
-constexpr float chipGap = 3;
-constexpr float chipsRight = 250, chipsLeft = 106, chipsY = 570;
+// The queued names stand in two rows of three between the pause button and the running skill's name, the next to
+// run nearest to it, and the rest in two rows of two on the name's other side. None covers another.
+constexpr float chipScale = 0.5f;
+constexpr Size chipSize{128 * chipScale, 48 * chipScale};
+constexpr float chipGap = 4;
+constexpr int chipsBesidePause = 3;
+constexpr int chipsPerRow[] = {chipsBesidePause, chipsBesidePause, 2, 2};
+constexpr float nameLeft = 287, nameRight = 513;
+constexpr float upperRowY = 585, lowerRowY = 559;
 
 Rect plateCellOf(SkillType type) {
     const auto column = [](int left) { return Rect{left, 448, 160, 70}; };
@@ -80,7 +83,8 @@ std::optional<int> SkillBar::slotAt(Vec2 scenePoint) const {
 }
 
 void SkillBar::press(Vec2 scenePoint) {
-    swipe_ = 0;
+    trail_.clear();
+    swipeLeft_ = swipeLength;
     swiped_ = false;
     pressed_ = slotAt(scenePoint);
     if (pressed_ && !inUpperRow(*pressed_)) pressed_.reset();
@@ -88,10 +92,18 @@ void SkillBar::press(Vec2 scenePoint) {
 }
 
 void SkillBar::drag(Touches touches) {
-    const float step = touches.size() == 1 ? touches.front().delta().y : 0;
-    if (step * swipe_ <= 0) swipe_ = 0;
-    swipe_ += step;
-    if (std::abs(swipe_) <= swipeLength || std::exchange(swiped_, true)) return;
+    const auto moved = touches.size() == 1 ? trail_.stepOf(touches.front()) : std::nullopt;
+    trail_.record(touches);
+    if (touches.size() > 1) swipeLeft_ = swipeLength;
+    if (!moved) return;
+    // A move that turns back, or goes only sideways, starts the count again, and counts only from the next one.
+    const float rise = moved.value_or(Vec2{}).y;
+    const bool up = rise > 0;
+    const bool onwards = rise != 0 && up == swipingUp_;
+    swipeLeft_ = onwards ? swipeLeft_ - std::abs(rise) : swipeLength;
+    swipingUp_ = up;
+    if (swipeLeft_ >= 0 || std::exchange(swiped_, true)) return;
+    swipeLeft_ = swipeLength;
     if (hasSecondRow()) swapRows();
 }
 
@@ -126,15 +138,16 @@ void SkillBar::celebrateLevelUp(int slot) {
 }
 
 void ChainChips::push(int skillId) {
-    Sprite& chip = *addBattlePart(*this, {256, 0, 128, 48}, placeOf(chips_.size(), chips_.size() + 1), Plate);
+    Sprite& chip = *addBattlePart(*this, {256, 0, 128, 48}, placeOf(chips_.size()), Plate);
     chip.setColor({240, 255, 160});
     chip.setOpacity(0);
     chip.run(sineInOut(together(scaleTo(0.1f, chipScale), fadeIn(0.1f))));
     if (Sprite* name = Util::addAt(chip, SkillData::getSkillNameImage(skillId), {64, 24}, Text)) name->setScale(0.9f);
 
-    Sprite& flash = *addBattlePart(chip, {832, 32, 96, 32}, {120, 20}, Popup);
+    // Over every chip, so that the word is never hidden behind the next one.
+    Sprite& flash = *addBattlePart(*this, {832, 32, 96, 32}, chip.position() + Vec2{56, -4} * chipScale, Popup);
     flash.setRotation(30);
-    flash.setScale(1.5f);
+    flash.setScale(1.5f * chipScale);
     flash.run(sequence(sineOut(fadeOut(0.85f)), removeSelf()));
     chips_.push_back(&chip);
     lineUp(0.1f);
@@ -151,16 +164,20 @@ void ChainChips::clear() {
     removeAllChildren();
 }
 
-Vec2 ChainChips::placeOf(std::size_t index, std::size_t count) {
-    const float room = (chipsRight - chipsLeft) / static_cast<float>(std::max<std::size_t>(count - 1, 1));
-    return {chipsRight - std::min(chipWidth + chipGap, room) * static_cast<float>(index), chipsY};
+Vec2 ChainChips::placeOf(std::size_t index) {
+    int row = 0;
+    auto column = static_cast<int>(index);
+    while (row < std::ssize(chipsPerRow) - 1 && column >= chipsPerRow[row]) column -= chipsPerRow[row++];
+    const float step = (chipSize.width + chipGap) * static_cast<float>(column);
+    const float y = row % 2 == 0 ? upperRowY : lowerRowY;
+    if (row < 2) return {nameLeft - chipGap - chipSize.width / 2 - step, y};
+    return {nameRight + chipGap + chipSize.width / 2 + step, y};
 }
 
 void ChainChips::lineUp(float seconds) const {
     for (std::size_t index = 0; index < chips_.size(); ++index) {
         Node& chip = *chips_[index];
-        chip.setZ(-static_cast<int>(index));
         chip.stopAction(ChipMove);
-        chip.run(sineInOut(moveTo(seconds, placeOf(index, chips_.size()))), ChipMove);
+        chip.run(sineInOut(moveTo(seconds, placeOf(index))), ChipMove);
     }
 }

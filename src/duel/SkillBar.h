@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "duel/BattleSubScreen.h"
+#include "duel/FingerTrail.h"
 #include "engine/Label.h"
 
 class Character;
 
 /// The hero's skill buttons in two rows of five. Only the upper row can be used; a swipe up or down swaps the rows.
-/// Its own space is the layout's.
+/// A swipe is measured from the finger's first move, not from where it came down. Its own space is the layout's.
 class SkillBar : public engine::Node {
 public:
     explicit SkillBar(const Character& hero);
@@ -55,7 +55,9 @@ private:
     std::vector<SkillButton> buttons_;
     int upperRow_ = 0;
     std::optional<int> pressed_;
-    float swipe_ = 0;  ///< How far the finger has gone up, or down, without turning back.
+    FingerTrail trail_;
+    float swipeLeft_ = 0;     ///< How much farther the finger must go up, or down, without turning back.
+    bool swipingUp_ = false;  ///< Kept from one touch to the next.
     bool swiped_ = false;
 };
 
@@ -67,8 +69,8 @@ public:
     void advance();
     void clear();
 
-    /// Where the chip at this place in a queue of `count` stands.
-    static engine::Vec2 placeOf(std::size_t index, std::size_t count);
+    /// Where the chip at this place in the queue stands.
+    static engine::Vec2 placeOf(std::size_t index);
 
 private:
     void lineUp(float seconds) const;

@@ -29,7 +29,7 @@ std::optional<int> rollDrop(const Character& defeated, bool everyRollWins) {
 }  // namespace
 
 void grantExperience(Character& unit, int exp, ResultLines& lines) {
-    lines.push_back(fmt::format("経験値を{}手に入れた!", exp));
+    lines.push_back(fmt::format("経験値{}を手に入れた!", exp));
     if (unit.Exp + exp >= expPerLevel) {
         lines.push_back(fmt::format("{}はレベルが上がった", unit.displayName));
         lines.emplace_back("HPとSPが全快した!");

@@ -21,6 +21,8 @@ public:
 
     float lineHeight() const { return lineHeight_; }
     const Glyph* glyph(char32_t character) const;
+    /// True for a font that shows nothing: no file, or one that describes no character.
+    bool empty() const { return glyphs_.empty() || lineHeight_ <= 0; }
 
 private:
     float lineHeight_ = 0;

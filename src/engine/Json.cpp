@@ -47,6 +47,13 @@ private:
     int depth_ = 0;
 };
 
+std::string quoted(std::string_view text) {
+    std::string literal = nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Texts that hold JSON are carried inside tags, which no text may then open or close.
+    for (std::size_t at = 0; (at = literal.find('<', at)) != literal.npos;) literal.replace(at, 1, "\\u003c");
+    return literal;
+}
+
 std::optional<JsonObject> JsonObject::parse(std::string_view text) {
     Reader reader;
     if (!nlohmann::json::sax_parse(text, &reader)) return std::nullopt;

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+/// The text as a JSON string literal, quotes included: quotes, backslashes, control characters and "<" are escaped,
+/// and bytes that are not UTF-8 become U+FFFD, so that `JsonObject::parse` reads back what was written.
+std::string quoted(std::string_view text);
+
 /// One flat JSON object of 32-bit integers and strings. Of two members with one name the first counts.
 class JsonObject {
 public:

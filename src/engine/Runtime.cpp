@@ -111,11 +111,15 @@ std::vector<Texture*> Runtime::takeWantedTextures() {
 const BitmapFont& Runtime::font(std::string_view path) {
     if (const auto known = state_->fonts.find(path); known != state_->fonts.end()) return known->second;
     const auto description = state_->services.files.read(path);
-    if (!description) state_->services.shell.warn(fmt::format("cannot read the font \"{}\"", path));
     // Most of a font's pages hold rare characters, and are not worth decoding ahead of need.
     const std::size_t wantedBefore = state_->wantedTextures.size();
     const BitmapFont& font = state_->fonts.try_emplace(std::string(path), path, description.value_or("")).first->second;
     state_->wantedTextures.resize(wantedBefore);
+    if (!description) {
+        state_->services.shell.warn(fmt::format("cannot read the font \"{}\": no text will show", path));
+    } else if (font.empty()) {
+        state_->services.shell.warn(fmt::format("the font \"{}\" is damaged: it describes no character", path));
+    }
     return font;
 }
 

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +23,15 @@ public:
     [[nodiscard]] bool flush();
     /// Runs `work` with its flushes held back, then flushes once. Transactions nest; the outermost one decides.
     [[nodiscard]] bool transaction(const std::function<void()>& work);
+
+    /// What became of a store that was found damaged when it was opened.
+    struct Salvage {
+        std::string setAsideAs;         ///< Where the damaged original is kept.
+        std::vector<std::string> kept;  ///< Keys whose values were read back into the new store.
+        std::vector<std::string> lost;  ///< Keys that the original named, but whose values could not be read.
+    };
+    /// None when the store was sound.
+    virtual std::optional<Salvage> salvage() const { return std::nullopt; }
 
 protected:
     /// Empty when the key is absent.

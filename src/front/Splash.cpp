@@ -34,6 +34,7 @@ void handOver() {
     pGameEnv->offerMovieBonus = Util::rand() % 3 == 0 || pGameEnv->debugMode;
     requestScene(SceneId::Title, TransitionKind::TilesVanish);
     ConfigDataManager::Load(LoadKind::Common);
+    if (auto notice = ConfigDataManager::salvageNotice()) pGameEnv->pendingMessages.push_back(std::move(*notice));
 }
 
 }  // namespace

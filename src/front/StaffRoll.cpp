@@ -19,17 +19,19 @@ namespace {
 
 enum Tag { Background = 1, Picture, CreditLine = 10 };
 
-constexpr Color green{128, 255, 128};
-constexpr Color pink{255, 128, 255};
-constexpr Color blue{128, 192, 255};
-constexpr Color cyan{128, 255, 255};
-constexpr Color yellow{255, 255, 128};
-constexpr Color rose{255, 128, 128};
+// In the colours of the rest of the game: gold headings, pale names, cyan for what we built with.
+constexpr Color heading{232, 200, 120};
+constexpr Color name{251, 244, 226};
+constexpr Color tool{159, 230, 245};
+constexpr Color maker{255, 243, 200};
+constexpr Color thanks{255, 222, 140};
+constexpr Color rose{242, 160, 196};
 
-/// A heading, with the staff's name under it.
+/// A heading, with the staff's name under it: the team, and what it made that part with.
 struct Role {
     std::string_view heading;
     float y;
+    std::string_view staff;
     float gap = 50;
 };
 
@@ -40,26 +42,40 @@ struct Line {
     float scale = 1;
 };
 
+constexpr std::string_view direction = "Pellucor Team  -  C++20";
+constexpr std::string_view sound = "Pellucor Team  -  abcMIDI / FluidSynth";
+constexpr std::string_view monsters = "Pellucor Team  -  SVG";
+constexpr std::string_view balance = "Pellucor Team  -  自動テストプレイ";
+constexpr std::string_view pixels = "Pellucor Team  -  Cairo";
+constexpr std::string_view scenario = "Pellucor Team  -  台本";
+constexpr std::string_view characters = "Pellucor Team  -  SVG";
+constexpr std::string_view editing = "Pellucor Team  -  librsvg";
+constexpr std::string_view interface = "Pellucor Team  -  Pango";
+constexpr std::string_view illustration = "Pellucor Team  -  Cairo / librsvg";
+
 constexpr Role firstRisingRoles[] = {
-    {"企画/プログラミング/総合監修", -50},
-    {"サウンドクリエイト/シナリオ監修", -200},
-    {"モンスターデザイン/ドットイラスト作成", -350},
-    {"シナリオ / バランス調整", -500},
-    {"ドットイラスト作成", -650},
+    {"企画/プログラミング/総合監修", -50, direction},
+    {"サウンドクリエイト/シナリオ監修", -200, sound},
+    {"モンスターデザイン/ドットイラスト作成", -350, monsters},
+    {"シナリオ / バランス調整", -500, balance},
+    {"ドットイラスト作成", -650, pixels},
 };
 constexpr Role secondRisingRoles[] = {
-    {"シナリオ", -100}, {"キャラクタデザイン", -250}, {"キャラクタデザイン 編集", -400}, {"UIデザイン 調整", -550, 100},
-    {"イラスト", -750},
+    {"シナリオ", -100, scenario},
+    {"キャラクタデザイン", -250, characters},
+    {"キャラクタデザイン 編集", -400, editing},
+    {"UIデザイン 調整", -550, interface, 100},
+    {"イラスト", -750, illustration},
 };
 constexpr Role firstSlidingRoles[] = {
-    {"企画/プログラミング/総合監修", 550},
-    {"サウンドクリエイト/シナリオ監修", 400},
-    {"モンスターデザイン/ドットイラスト作成", 250},
-    {"シナリオ / バランス調整", 100},
+    {"企画/プログラミング/総合監修", 550, direction},
+    {"サウンドクリエイト/シナリオ監修", 400, sound},
+    {"モンスターデザイン/ドットイラスト作成", 250, monsters},
+    {"シナリオ / バランス調整", 100, balance},
 };
 constexpr Role secondSlidingRoles[] = {
-    {"ドットイラスト作成", 550},      {"シナリオ", 400},        {"イラスト", 250},
-    {"キャラクタデザイン 編集", 100}, {"UIデザイン 調整", -50},
+    {"ドットイラスト作成", 550, pixels},       {"シナリオ", 400, scenario},         {"イラスト", 250, illustration},
+    {"キャラクタデザイン 編集", 100, editing}, {"UIデザイン 調整", -50, interface},
 };
 
 /// `pace` is the seconds that a line takes to rise 900 units.
@@ -79,42 +95,42 @@ constexpr float usualPace = 12;
 
 void raiseRoles(std::span<const Role> roles) {
     for (const Role& role : roles) {
-        SetMoveFont(usualPace, {role.heading, role.y, green});
-        SetMoveFont(usualPace, {staff, role.y - role.gap, pink});
+        SetMoveFont(usualPace, {role.heading, role.y, heading});
+        SetMoveFont(usualPace, {role.staff, role.y - role.gap, name});
     }
 }
 
 void slideRoles(std::span<const Role> roles) {
     for (const Role& role : roles) {
-        SetMoveFontSide(From::Right, {role.heading, role.y, green});
-        SetMoveFontSide(From::Left, {staff, role.y - role.gap, pink});
+        SetMoveFontSide(From::Right, {role.heading, role.y, heading});
+        SetMoveFontSide(From::Left, {role.staff, role.y - role.gap, name});
     }
 }
 
 void raiseAssets() {
-    SetMoveFont(usualPace, {"素材提供", -50, green});
+    SetMoveFont(usualPace, {"素材提供", -50, heading});
     for (float y = -150; const Asset& asset : assets) {
-        SetMoveFont(usualPace, {asset.credit, y, blue});
-        SetMoveFont(usualPace, {asset.site, y - 50, pink});
+        SetMoveFont(usualPace, {asset.credit, y, tool});
+        SetMoveFont(usualPace, {asset.site, y - 50, name});
         y -= 100;
     }
 }
 
 void slideAssets() {
-    SetMoveFontSide(From::Left, {"素材提供", 550, green});
+    SetMoveFontSide(From::Left, {"素材提供", 550, heading});
     for (int i = 0; i < std::ssize(assets); ++i) {
         SetMoveFontSide(i % 2 == 0 ? From::Right : From::Left,
-                        {assets[i].credit, static_cast<float>(500 - 50 * i), blue});
+                        {assets[i].credit, static_cast<float>(500 - 50 * i), tool});
     }
 }
 
 void raiseThanks(float pace, float makerY, float thanksY) {
-    SetMoveFont(pace, {"Special Thank", -50, green});
-    SetMoveFont(pace, {"このゲームをプレイして下さった皆様", -100, pink});
-    SetMoveFont(pace, {"Produced By", makerY, green, 1.25f});
-    SetMoveFont(pace, {"Brelmont", makerY - 50, cyan, 1.25f});
-    SetMoveFont(pace, {"Thank You", thanksY, yellow, 1.8f});
-    SetMoveFont(pace, {"For Playing!! ", thanksY - 50, yellow, 1.8f});
+    SetMoveFont(pace, {"Special Thanks", -50, heading});
+    SetMoveFont(pace, {"このゲームをプレイして下さった皆様", -100, name});
+    SetMoveFont(pace, {"Produced By", makerY, heading, 1.25f});
+    SetMoveFont(pace, {"Brelmont", makerY - 50, maker, 1.25f});
+    SetMoveFont(pace, {"Thank You", thanksY, thanks, 1.8f});
+    SetMoveFont(pace, {"For Playing!! ", thanksY - 50, thanks, 1.8f});
 }
 
 void raiseOpenEnd() {
@@ -187,6 +203,8 @@ void addLoomingBoss() {
 void StaffRoll::initShow() {
     Util::createBackGroudFit();
     Util::SetCreateSprite(currentScene(), blackPicture, layoutCenter, Background);
+    // The night of the game's other screens, dim enough for the lines that cross it.
+    Util::SetCreateSprite(currentScene(), "BG/staff_roll.jpg", layoutCenter, Background);
     if (!isLongRoll()) addLoomingBoss();
 }
 

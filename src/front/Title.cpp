@@ -13,6 +13,7 @@
 #include "platform/NativeBridge.h"
 #include "sound/SoundManager.h"
 #include "state/Heroes.h"
+#include "toolkit/Captions.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Overlays.h"
 #include "toolkit/Progress.h"
@@ -108,7 +109,8 @@ void addBalance() {
 }
 
 void addVersion() {
-    Util::SetCreateFontLT(currentScene(), fmt::format("version {:.2f}", buildNumber / 100.0), {10, 592}, Version, 0.5f);
+    Util::SetCreateCaption(currentScene(), Caption::Version, fmt::format("{:.2f}", buildNumber / 100.0), {10, 592},
+                           Version, 0.5f, white, anchor::leftTop);
     if (pGameEnv->debugMode) Util::SetCreateFontLT(currentScene(), "[release] 2020.04.19", {10, 567}, Version, 0.5f);
 }
 
@@ -194,7 +196,13 @@ void Title::downloadRecords() {
         playSound(sound::levelUp);
         pGameEnv->quitOnResume = recordsImported_ = true;
     };
-    download_ = runtime().post({.url = NativeBridge::serverUrl("/save/loaddata.php"), .tag = "getInsert"}, import);
+    const auto download = [this, import] {
+        download_ = runtime().post({.url = NativeBridge::serverUrl("/save/loaddata.php"), .tag = "getInsert"}, import);
+    };
+    askQuestion(
+        "サーバーのデータで\nすべてのセーブデータを\n置き換えますか?\n"
+        "開発者画面の「取り込み前に\n戻す」で元に戻せます。",
+        download, [] { playSound(sound::cancel); });
 }
 
 void Title::entryTransitionFinished() {

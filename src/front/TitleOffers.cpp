@@ -11,6 +11,7 @@
 #include "toolkit/Sprites.h"
 
 using namespace engine;
+using NativeBridge::Service;
 
 namespace TitleOffers {
 namespace {
@@ -40,7 +41,7 @@ void GameADClicked(Node& button) {
     };
     Screen::askQuestion(
         "ゲームプレイご苦労様じゃの。\nお得な情報持ってきたぞ!\nなんと今だけ動画を見ることで\n"
-        "<co=ff0000>夢の欠片</co>プレゼント中じゃ!\n\n…まぁ、ぶっちゃけ広告だが悪\nい話ではないじゃろ?",
+        "<co=ff0000>夢の欠片</co>プレゼント中じゃ!\n\n…まぁ、ぶっちゃけ広告だが\n悪い話ではないじゃろ?",
         [withdraw] {
             pGameEnv->movieBonusEnabled = false;
             withdraw();
@@ -59,11 +60,11 @@ void GameTapjoyClicked() {
 
 std::string rewardMessage(const PendingReward& reward) {
     const auto thanks = [&](std::string_view deed) {
-        return fmt::format("{}ありがとうございます。\nお礼として夢の欠片を{}個プレゼントいたします。", deed,
+        return fmt::format("{}\nありがとうございます。\nお礼として夢の欠片を\n{}個プレゼントいたします。", deed,
                            reward.amount);
     };
     switch (reward.kind) {
-    case RewardKind::OfferWall: return fmt::format("広告からのボーナスで夢の欠片を{}個GETしました", reward.amount);
+    case RewardKind::OfferWall: return fmt::format("広告からのボーナスで\n夢の欠片を{}個GETしました", reward.amount);
     case RewardKind::Review: return thanks("レビュー");
     case RewardKind::Follow: return thanks("Twitterフォロー");
     }
@@ -74,7 +75,8 @@ std::string rewardMessage(const PendingReward& reward) {
 
 Node* addVideoButton(int tag) {
     if (!collected(StoryId::FirstDreamAfter)) pGameEnv->offerMovieBonus = false;
-    if (!pGameEnv->movieBonusEnabled || !pGameEnv->offerMovieBonus) return nullptr;
+    if (!pGameEnv->movieBonusEnabled || !pGameEnv->offerMovieBonus || !NativeBridge::has(Service::Video))
+        return nullptr;
     Menu* menu = Util::addAt(currentScene(), std::make_shared<Menu>(), {52, 470}, tag);
     Button* button = menu->add(std::make_shared<Button>("Image/map_tip.png", "", [menu] { GameADClicked(*menu); }));
     button->add(Util::makeDog())->setPosition({48, 48});
@@ -83,12 +85,12 @@ Node* addVideoButton(int tag) {
 }
 
 Node* addOfferWallButton(int tag) {
-    if (!collected(StoryId::FirstDreamAfter)) return nullptr;
+    if (!collected(StoryId::FirstDreamAfter) || !NativeBridge::has(Service::OfferWall)) return nullptr;
     return Util::addButton(currentScene(), "Image/UI/tapjoy", {730, 545}, tag, GameTapjoyClicked);
 }
 
 Node* addFollowIcon(int tag) {
-    if (!collected(StoryId::FifthDreamAfter)) return nullptr;
+    if (!collected(StoryId::FifthDreamAfter) || !NativeBridge::has(Service::Account)) return nullptr;
     const auto* picture = pGameEnv->tweetBonusGiven ? "Image/UI/title_tiwtter_none.png" : "Image/UI/title_tiwtter.png";
     return Util::SetCreateSprite(currentScene(), picture, {730, 485}, tag);
 }
@@ -98,10 +100,10 @@ void GameTwitterClicked(Node& icon) {
     if (pGameEnv->tweetBonusGiven) {
         const auto share = [] {
             NativeBridge::openTweetDialog(
-                "地味だけど意外とハマる!!たまにはノベル風シュミレーションRPGはいかが!? #Pellucor");
+                "地味だけど意外とハマる!!たまにはノベル風シミュレーションRPGはいかが!? #Pellucor");
         };
         return Screen::askQuestion(
-            fmt::format("Tiwtterでこのアプリのことを\n呟こう!!\nTwitterでつぶやきますか?\n\n公式アカウント\n「{}」",
+            fmt::format("Twitterでこのアプリのことを\n呟こう!!\nTwitterでつぶやきますか?\n\n公式アカウント\n「{}」",
                         handle),
             share, decline);
     }
@@ -117,7 +119,9 @@ void GameTwitterClicked(Node& icon) {
 }
 
 void cheackReviewPopup() {
-    if (!collected(StoryId::FifthDreamAfter) || pGameEnv->reviewBonusGiven) return;
+    if (!collected(StoryId::FifthDreamAfter) || pGameEnv->reviewBonusGiven || !NativeBridge::has(Service::StorePage)) {
+        return;
+    }
     const auto review = [] {
         NativeBridge::ConnectGooglePlay();
         queueOnce(pGameEnv->reviewBonusGiven, reviewReward);

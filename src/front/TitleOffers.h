@@ -6,6 +6,8 @@
 
 namespace TitleOffers {
 
+// Each offer is null where its service is absent.
+
 /// The dog who offers a video, or null when there is no such offer in this run. It removes itself once answered.
 engine::Node* addVideoButton(int tag);
 /// Null until the player has come far enough.
@@ -14,7 +16,7 @@ engine::Node* addFollowIcon(int tag);
 
 /// Asks the player to follow the maker or, once they have, to share the game.
 void GameTwitterClicked(engine::Node& icon);
-/// Asks for a review, unless it is too early or one was given.
+/// Asks for a review, unless it is too early, one was given or there is no store page to write it on.
 void cheackReviewPopup();
 /// Pays and announces the queued rewards.
 void cheackTapJoy(const std::function<void()>& onMessageClosed);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "menus/MenuParts.h"
+#include "platform/NativeBridge.h"
 #include "sound/SoundManager.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Screen.h"
@@ -43,6 +44,7 @@ void GoodsCounter::offer(const ShopRow& goods, std::string_view question, std::f
 
 void GoodsCounter::addOfferWallButton(Node& parent, int tag, std::function<void()> onClick) {
     if (!pGameEnv->collectionStories.contains(StoryId::FirstDreamAfter)) return;
+    if (!NativeBridge::has(NativeBridge::Service::OfferWall)) return;
     Util::addButton(parent, "Image/UI/tapjoy", {730, 570}, tag, std::move(onClick));
 }
 

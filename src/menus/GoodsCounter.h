@@ -18,7 +18,8 @@ public:
     static std::string caption(const ShopRow& goods);
     /// Asks the question, or says that the balance is too low.
     static void offer(const ShopRow& goods, std::string_view question, std::function<void()> onYes);
-    /// The button that leads to more fragments. It appears once the first dream has been seen.
+    /// The button that leads to more fragments, from the offer wall. It appears once the first dream has been seen,
+    /// where there is an offer wall.
     static void addOfferWallButton(engine::Node& parent, int tag, std::function<void()> onClick);
 
     ScrollList& list() { return *list_; }

@@ -46,11 +46,11 @@ ScrollList::Row rowOf(const ShopRow& content) {
 
 std::string rewardMessage(const PendingReward& reward) {
     if (reward.kind == RewardKind::Review || reward.kind == RewardKind::Follow) {
-        return fmt::format("{}ありがとうございます。お礼として夢の欠片を{}個プレゼントいたします。",
+        return fmt::format("{}\nありがとうございます。\nお礼として夢の欠片を\n{}個プレゼントいたします。",
                            reward.kind == RewardKind::Review ? "レビュー" : "ツイート", reward.amount);
     }
     return fmt::format("{}夢の欠片を{}個GETしました",
-                       reward.kind == RewardKind::OfferWall ? "広告からのボーナスで" : "", reward.amount);
+                       reward.kind == RewardKind::OfferWall ? "広告からのボーナスで\n" : "", reward.amount);
 }
 
 void GameTapjoyClicked() {
@@ -82,7 +82,7 @@ void PaymentShop::initShow() {
 
 void PaymentShop::InitTransitionFinish() {
     constexpr std::string_view guide =
-        "ここでは、夢の欠片と各種追加機能を交換できます。\n夢の欠片はゲーム進めることで入手出来ます。";
+        "ここでは、夢の欠片と各種追加機能を交換できます。\n夢の欠片はゲームを進めることで入手出来ます。";
     std::vector<ScrollList::Row> rows;
     std::ranges::transform(shopContents(), std::back_inserter(rows), rowOf);
     counter_ = Util::addAt(currentScene(), std::make_shared<GoodsCounter>(rows, guide), {}, Counter);
@@ -117,7 +117,7 @@ void PaymentShop::ControllShop(int row) {
         showMessage("購入条件を満たしていません。", [] { playSound(sound::back); });
         return playSound(sound::select);
     }
-    const auto question = fmt::format("このコンテンツを夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個",
+    const auto question = fmt::format("このコンテンツを\n夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個",
                                       content.name, content.price);
     GoodsCounter::offer(content, question, [this, row] { buy(row); });
 }

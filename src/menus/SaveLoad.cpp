@@ -25,10 +25,14 @@ constexpr Color yellow{255, 255, 64};
 constexpr Color orange{255, 128, 64};
 constexpr Color magenta{255, 0, 255};
 constexpr Color grey{128, 128, 128};
+constexpr Color warning{255, 96, 96};
 
+/// The rows stand close enough for the heading and the back button to share a line above them.
 constexpr int topOfRow(int row) {
-    return 570 - 140 * row;
+    return 555 - 135 * row;
 }
+constexpr Vec2 headingAt{400, 578};
+constexpr Vec2 backButtonAt{715, 578};
 
 bool isCleared(const SaveSummary& game) {
     return game.sceneId == static_cast<int>(SceneId::StaffRoll);
@@ -44,14 +48,16 @@ std::string dateText(const WorldDate& date) {
 void drawSummary(Node& group, const SaveSummary& game, bool autosave) {
     const WorldDate date = splitWorldTime(game.worldTime);
     if (game.clearCount > 0) {
-        Util::SetCreateFontLT(group, fmt::format("{}周目", game.clearCount + 1LL), {105, -58}, Text, 0.5f, yellow);
+        // Below the autosave's name, which takes two lines.
+        const Vec2 at{105, autosave ? -64.0f : -58.0f};
+        Util::SetCreateFontLT(group, fmt::format("{}周目", game.clearCount + 1), at, Text, 0.5f, yellow);
     }
     const auto played = fmt::format("プレイ時間: {}時間{}分", game.playSeconds / secondsPerHour,
                                     game.playSeconds % secondsPerHour / secondsPerMinute);
     Util::SetCreateFontRT(group, played, {690, -85}, Text, 0.5f, yellow);
     Util::SetCreateFontRT(group, "更新: " + game.savedAt, {690, -105}, Text, 0.5f, yellow);
     if (isCleared(game)) {
-        Util::SetCreateFont(group, "データを引き継いで最初から始めることが出来ます", {400, -12}, Text, 0.5f, orange);
+        Util::SetCreateFont(group, "データを引き継いで最初から始めることが出来ます", {400, -20}, Text, 0.5f, orange);
     }
     Util::SetCreateFont(group, isCleared(game) ? "★クリア★" : dateText(date), {600, -60}, Text, 0.75f, orange);
 
@@ -60,8 +66,9 @@ void drawSummary(Node& group, const SaveSummary& game, bool autosave) {
         title = fmt::format("{}月{}日 {} 戦闘中", date.month, date.day, Util::getAreaName(Area{game.areaId}));
         Util::SetCreateFont(group, fmt::format("{}ターン目", game.battleTurn), {400, -65}, Text, 0.6f, {255, 128, 128});
     }
-    // A battle's title can be long enough to reach over the date.
-    Util::SetCreateFont(group, title, {400, autosave ? -32 : -40}, Text, 0.75f, magenta);
+    // A battle's title can be long enough to reach over the date, and a cleared game's caption stands above its own.
+    const float titleAt = autosave ? -32.0f : isCleared(game) ? -45.0f : -40.0f;
+    Util::SetCreateFont(group, title, {400, titleAt}, Text, 0.75f, magenta);
 
     for (int x = 220; const int unit : game.joinedUnits) {
         Util::addAt(group, Util::getCharacter(unit)->getMapAnimetion(), {x, -98}, Figure);
@@ -111,8 +118,8 @@ void SaveLoad::initShow() {
 void SaveLoad::InitTransitionFinish() {
     CheckEnableList();
     Util::SetCreateFont(currentScene(), loading_ ? "どのデータをロードしますか?" : "どのデータをセーブしますか?",
-                        {400, 583}, Header, 0.75f);
-    addBackButton(currentScene(), {750, 30}, BackButton, backGame);
+                        headingAt, Header, 0.75f);
+    addBackButton(currentScene(), backButtonAt, BackButton, backGame);
     for (int row = 0; row < rowCount; ++row) {
         addRow(row);
         DisplaySlotData(row);
@@ -123,6 +130,8 @@ void SaveLoad::CheckEnableList() {
     for (int row = 0; row < rowCount; ++row) {
         if (row != autosaveRow && !ConfigDataManager::isSlotUnlocked(row)) {
             slotState[row] = SlotState::Locked;
+        } else if (ConfigDataManager::isDamaged(row)) {
+            slotState[row] = SlotState::Damaged;
         } else {
             slotState[row] = loading_ && !ConfigDataManager::hasRecord(row) ? SlotState::Empty : SlotState::Usable;
         }
@@ -160,6 +169,11 @@ void SaveLoad::tintRow(int row, bool pressed) {
 
 void SaveLoad::DisplaySlotData(int row) {
     currentScene().removeChild(FirstSummary + row);
+    if (slotState[row] == SlotState::Damaged) {
+        Node* group = Util::addAt(currentScene(), std::make_shared<Node>(), {0, topOfRow(row)}, FirstSummary + row);
+        Util::SetCreateFont(*group, "このデータは壊れているため読み込めません", {400, -60}, Text, 0.6f, warning);
+        return;
+    }
     const auto game = ConfigDataManager::summaryOf(row);
     if (!game || game->storyId < 0 || game->worldTime < 0 || game->areaId < 0) return;
     slotCleared[row] = isCleared(*game);
@@ -169,7 +183,8 @@ void SaveLoad::DisplaySlotData(int row) {
 
 void SaveLoad::onTouchBegan(const Touch& touch) {
     for (int row = 0; row < rowCount; ++row) {
-        if (slotState[row] != SlotState::Usable || !currentScene().child(FirstRow + row)->covers(touch.position)) {
+        const bool usable = slotState[row] == SlotState::Usable || slotState[row] == SlotState::Damaged;
+        if (!usable || !currentScene().child(FirstRow + row)->covers(touch.position)) {
             continue;
         }
         playSound(sound::select);
@@ -185,18 +200,20 @@ void SaveLoad::createPopupWindow(int row) {
             tintRow(row, /*pressed=*/false);
         };
     };
-    if (loading_) {
+    if (loading_ && slotState[row] == SlotState::Damaged) {
+        showMessage("このデータは壊れているため\nロードできません。", thenRelease([] { playSound(sound::cancel); }));
+    } else if (loading_) {
         askQuestion(slotCleared[row] && row != autosaveRow
-                        ? "クリア済のデータです。\nデータを引き継いで初めから始めます"
-                        : "選択しているデータをロードしますか?",
+                        ? "クリア済のデータです。\nデータを引き継いで\n初めから始めます"
+                        : "選択しているデータを\nロードしますか?",
                     thenRelease([row] { load(row); }), thenRelease(decline));
     } else if (row == autosaveRow) {
         showMessage("このデータは戦闘時に\n自動でセーブされるデータです｡",
                     thenRelease([] { playSound(sound::select); }));
     } else {
         askQuestion(
-            "選択したデータにセーブ\nしますか?\n既存のデータは上書きされます。\n\n"
-            "また、戦闘のオートセーブは削除されます。",
+            "選択したデータに\nセーブしますか?\n既存のデータは上書きされます。\n\n"
+            "また、戦闘のオートセーブは\n削除されます。",
             thenRelease([this, row] { save(row); }), thenRelease(decline));
     }
 }
@@ -206,6 +223,7 @@ void SaveLoad::save(int slot) {
     // The player asked for this save, and so hears of its failure whatever they were told before.
     pGameEnv->lastSaveFailed = false;
     const bool saved = ConfigDataManager::Save(SaveKind::Slot, slot);
+    CheckEnableList();
     DisplaySlotData(slot);
     DisplaySlotData(autosaveRow);
     playSound(saved ? sound::decideShort : sound::cancel);

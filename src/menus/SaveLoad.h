@@ -14,7 +14,8 @@ protected:
     void onBack() override;
 
 private:
-    enum class SlotState { Usable, Empty, Locked };
+    /// A damaged row holds a record that cannot be loaded; it can still be saved over.
+    enum class SlotState { Usable, Empty, Locked, Damaged };
     static constexpr int rowCount = ConfigDataManager::autosaveRow + 1;
 
     void CheckEnableList();

@@ -1,6 +1,6 @@
 #include "persistence/ConfigDataManager.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
@@ -25,9 +25,17 @@ constexpr std::string_view commonKey = "d_com";
 constexpr std::string_view readTextKey = "d_rd_tx";
 constexpr std::string_view autosaveKey = "d_at";
 constexpr std::string_view platformKey = "plat_dat";
+/// The records as they were before the last import, as a tagged text.
+constexpr std::string_view replacedKey = "d_bk";
 constexpr std::string_view rowKeys[] = {"d_sl1", "d_sl2", "d_sl3", autosaveKey};
 constexpr std::string_view exportedKeys[] = {systemKey,  commonKey,   rowKeys[0], rowKeys[1],
                                              rowKeys[2], autosaveKey, readTextKey};
+
+/// As the player knows each record, short enough to list them all in a popup.
+constexpr std::pair<std::string_view, std::string_view> recordNames[] = {
+    {rowKeys[0], "ファイル1"}, {rowKeys[1], "ファイル2"},   {rowKeys[2], "ファイル3"}, {autosaveKey, "バトルファイル"},
+    {systemKey, "設定"},       {commonKey, "コレクション"}, {readTextKey, "既読"},
+};
 
 engine::SettingsStore& store() {
     return services().store;
@@ -62,13 +70,21 @@ void SaveCommonData() {
     SaveReadText();
 }
 
+/// The screen that a load of this game goes on in.
+SceneId resumeScene(const GameEnv_t& env) {
+    // A game saved during the credits is a cleared one.
+    if (env.sceneId == SceneId::StaffRoll) return SceneId::StaffRoll;
+    // The only battle that opens from the load screen is one taken up again from its file.
+    if (env.previousSceneId == SceneId::Load && env.sceneId == SceneId::Battle) return env.resumedBattleFrom;
+    return env.previousSceneId;
+}
+
 RecordWriter writeGame() {
     GameEnv_t& env = *pGameEnv;
     const std::tm now = services().clock.localTime(services().clock.now());
-    // A game saved during the credits is a cleared one.
     SaveStamp stamp{fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
                                 now.tm_hour, now.tm_min),
-                    env.sceneId == SceneId::StaffRoll ? SceneId::StaffRoll : env.previousSceneId};
+                    resumeScene(env)};
     RecordWriter out;
     worldFields(out, env, stamp);
     partyFields(out, env);
@@ -100,8 +116,6 @@ bool LoadSystemData() {
         optionFields(defaults, env);
         env.pendingRewards.clear();
     }
-    // It becomes the time scale.
-    if (env.battleSpeed <= 0) env.battleSpeed = 1;
     return in.has_value();
 }
 
@@ -119,44 +133,75 @@ bool LoadCommonData() {
     return in.has_value();
 }
 
-/// Puts a fresh unit into each slot that the record fills. False when one does not land in its slot.
-bool buildUnits(const RecordReader& in, Side side) {
+/// Whether each unit that the record names can be built into its own slot, and stands on the board if it must.
+bool unitsFit(const RecordReader& in, Side side, bool onBoard) {
     const bool heroes = side == Side::Player;
-    const std::span table =
-        heroes ? std::span<std::shared_ptr<Character>>(pGameEnv->playerCharacters) : pGameEnv->enemyCharacters;
-    for (int slot = 0; slot < std::ssize(table); ++slot) {
+    std::set<int> heroesSeen;
+    for (int slot = 0, units = 0; slot < (heroes ? partySize : maxEnemies); ++slot) {
         const int number = in.integer(unitKey(side, unitNumberName, slot));
         if (number == 0) continue;
-        if (heroes && isHero(number)) Util::AddPlayerCharacter(number);
-        if (!heroes && findMonster(number)) Util::AddEnemyCharacter(number);
-        if (!table[slot]) return false;
+        // The factory fills the first free slot, and takes no hero twice: either would move the units after it.
+        const bool known = heroes ? isHero(number) && heroesSeen.insert(number).second : findMonster(number) != nullptr;
+        if (!known || ++units != slot + 1) return false;
+        const bool alive = in.integer(unitKey(side, "h", slot)) >= 1 && (!heroes || in.integer(joinedKey(number)) != 0);
+        const Cell cell{in.integer(unitKey(side, "tc_p_x", slot), 1), in.integer(unitKey(side, "tc_p_y", slot), 1)};
+        if (onBoard && alive && !cell.onGrid()) return false;
     }
     return true;
 }
 
+/// Whether the game can go on from this record: what it names exists, and its numbers are ones it could have saved.
+bool canLoad(const RecordReader& in, bool autosave) {
+    constexpr int mostAnswers = 4;
+    GameEnv_t game;
+    SaveStamp stamp;
+    worldFields(in, game, stamp);
+    int turn = 0;
+    if (autosave) battleFields(in, game, turn);
+    const auto isAnswer = [](int choice) { return choice == noChoice || (choice >= 1 && choice <= mostAnswers); };
+    // A slot goes on in the story or the town, or holds a cleared game. A battle always resumes as a battle: the
+    // scene it names is only the one it was first entered from.
+    static constexpr SceneId slotScenes[] = {SceneId::GameStory, SceneId::GameStoryMap, SceneId::StaffRoll};
+    static constexpr SceneId debugScenes[] = {SceneId::DebugScene, SceneId::DebugDetailScene};
+    const auto named = [&](std::span<const SceneId> scenes) {
+        return std::ranges::count(scenes, stamp.resumeScene) > 0;
+    };
+    const bool resumable = autosave || named(slotScenes) || (pGameEnv->debugMode && named(debugScenes));
+    constexpr StorySituation situations[] = {StorySituation::FreeAction, StorySituation::FreeTimeOver,
+                                             StorySituation::Scenario};
+    return !in.damaged() && std::ranges::all_of(game.choiceResults, isAnswer) && resumable &&
+           std::ranges::find(situations, game.storySituation) != std::end(situations) &&
+           unitsFit(in, Side::Player, autosave) && (!autosave || unitsFit(in, Side::Enemy, true));
+}
+
+/// Puts a fresh unit into each slot that the record fills.
+void buildUnits(const RecordReader& in, Side side) {
+    for (int slot = 0; slot < (side == Side::Player ? partySize : maxEnemies); ++slot) {
+        const int number = in.integer(unitKey(side, unitNumberName, slot));
+        if (number == 0) continue;
+        side == Side::Player ? Util::AddPlayerCharacter(number) : Util::AddEnemyCharacter(number);
+    }
+}
+
 /// What slots and the battle autosave share. The common record comes first, since it decides the heroes' bought
 /// skills and the monsters' strength.
-bool readGame(const RecordReader& in, SaveStamp& stamp) {
-    constexpr int mostAnswers = 4;
+void readGame(const RecordReader& in, SaveStamp& stamp) {
     GameEnv_t& env = *pGameEnv;
     LoadCommonData();
     env.playerCharacters = {};
     env.enemyCharacters = {};
     env.encounterBattleRequest = EncounterRequest::None;
     worldFields(in, env, stamp);
-    if (!buildUnits(in, Side::Player)) return false;
+    buildUnits(in, Side::Player);
     partyFields(in, env);
-    const auto isAnswer = [](int choice) { return choice == noChoice || (choice >= 1 && choice <= mostAnswers); };
-    return env.areaId >= Area::Home && env.areaId <= Area::Heaven && std::ranges::all_of(env.choiceResults, isAnswer);
 }
 
-bool ExeLoad(const RecordReader& in, int slot) {
+void ExeLoad(const RecordReader& in, int slot) {
     SaveStamp stamp;
-    if (!readGame(in, stamp) || !namesScreen(stamp.resumeScene)) return false;
+    readGame(in, stamp);
     pGameEnv->sceneId = stamp.resumeScene;
     pGameEnv->battleDreamFragments = 0;
     pGameEnv->currentSaveSlot = slot;
-    return true;
 }
 
 /// The slot that holds the play-through in memory, the current one first, or else a free one.
@@ -168,30 +213,23 @@ int slotOfThisPlayThrough() {
     return firstFreeSlot();
 }
 
-bool ExeBattleLoad(const RecordReader& in) {
+void ExeBattleLoad(const RecordReader& in) {
     GameEnv_t& env = *pGameEnv;
     SaveStamp stamp;
-    if (!readGame(in, stamp) || !buildUnits(in, Side::Enemy)) return false;
+    readGame(in, stamp);
+    buildUnits(in, Side::Enemy);
     battleFields(in, env, env.resumeBattleTurn);
-    const auto isLost = [](const auto& unit) { return unit && unit->getAlive() && !unit->tacticsPos.onGrid(); };
-    if (std::ranges::any_of(env.playerCharacters, isLost) || std::ranges::any_of(env.enemyCharacters, isLost))
-        return false;
     env.sceneId = SceneId::Battle;
-    env.previousSceneId = stamp.resumeScene;
+    env.previousSceneId = env.resumedBattleFrom = stamp.resumeScene;
     env.battleStartMode = BattleSubMode::GridMap;
     env.currentSaveSlot = slotOfThisPlayThrough();
-    return true;
 }
 
-/// The units are built afresh, so putting the old game record back undoes a refused load whole.
+/// Checked whole before it changes anything, so a refused load leaves the game as it was.
 bool loadRow(int row) {
     const auto in = openRecord(rowKeys[row]);
-    if (!in) return false;
-    GameEnv_t before = *pGameEnv;
-    if (!(row == autosaveRow ? ExeBattleLoad(*in) : ExeLoad(*in, row))) {
-        *pGameEnv = std::move(before);
-        return false;
-    }
+    if (!in || !canLoad(*in, row == autosaveRow)) return false;
+    row == autosaveRow ? ExeBattleLoad(*in) : ExeLoad(*in, row);
     for (const auto& hero : pGameEnv->playerCharacters) {
         if (hero) hero->LoadSpecialSkill();
     }
@@ -216,8 +254,8 @@ bool saveTogether(const std::function<void()>& work) {
     const bool failedBefore = std::exchange(pGameEnv->lastSaveFailed, !stored);
     if (!stored && !failedBefore) {
         services().shell.showMessage("セーブできませんでした",
-                                     "保存先に書き込めません。空き容量と書き込み権限を確認してください。\n"
-                                     "これまでのセーブデータはそのまま残っています。");
+                                     "保存先に書き込めません。\n空き容量と書き込み権限を\n確認してください。\n"
+                                     "これまでのセーブデータは\nそのまま残っています。");
     }
     return stored;
 }
@@ -259,12 +297,19 @@ bool hasRecord(int row) {
     return !store().get(rowKeys[row]).empty();
 }
 
+bool isDamaged(int row) {
+    const auto in = openRecord(rowKeys[row]);
+    return hasRecord(row) && (!in || !canLoad(*in, row == autosaveRow));
+}
+
 std::optional<SaveSummary> summaryOf(int row) {
     const auto in = openRecord(rowKeys[row]);
-    if (!in) return std::nullopt;
+    if (!in || !canLoad(*in, row == autosaveRow)) return std::nullopt;
     GameEnv_t game;
     SaveStamp stamp;
     worldFields(*in, game, stamp);
+    int turn = 1;
+    if (row == autosaveRow) battleFields(*in, game, turn);
     SaveSummary summary{.clearCount = game.clearCount,
                         .worldTime = static_cast<int>(game.worldTime),
                         .playSeconds = static_cast<int>(game.playTime),
@@ -272,11 +317,55 @@ std::optional<SaveSummary> summaryOf(int row) {
                         .storyId = game.storyId,
                         .areaId = static_cast<int>(game.areaId),
                         .sceneId = static_cast<int>(stamp.resumeScene),
-                        .battleTurn = in->integer(battleTurnKey, 1)};
+                        .battleTurn = turn};
     for (const HeroIds& hero : heroIds) {
         if (in->integer(joinedKey(hero.unit)) != 0) summary.joinedUnits.push_back(hero.unit);
     }
     return summary;
+}
+
+std::optional<std::string> salvageNotice() {
+    const auto salvage = store().salvage();
+    if (!salvage) return std::nullopt;
+    const auto readable = [](std::string_view key) {
+        const auto row = std::ranges::find(rowKeys, key);
+        if (row != std::end(rowKeys)) return !isDamaged(static_cast<int>(row - std::begin(rowKeys)));
+        return key == readTextKey || engine::JsonObject::parse(store().get(key)).has_value();
+    };
+    std::vector<std::string_view> kept, lost;
+    for (const auto& [key, name] : recordNames) {
+        const bool wasKept = std::ranges::count(salvage->kept, key) > 0;
+        if (wasKept && readable(key)) {
+            kept.push_back(name);
+        } else if (wasKept || std::ranges::count(salvage->lost, key) > 0) {
+            lost.push_back(name);
+        }
+    }
+    // A popup's line holds fourteen letters; no name is broken.
+    constexpr int lineLength = 14;
+    const auto listed = [](const std::vector<std::string_view>& names) {
+        if (names.empty()) return std::string("なし");
+        std::string text;
+        for (int used = 0; const std::string_view name : names) {
+            const int letters =
+                static_cast<int>(std::ranges::count_if(name, [](char byte) { return (byte & 0xC0) != 0x80; }));
+            if (used > 0 && used + letters + 1 > lineLength) {
+                text += "、\n";
+                used = 0;
+            } else if (used > 0) {
+                text += "、";
+                ++used;
+            }
+            text += name;
+            used += letters;
+        }
+        return text;
+    };
+    // A file that is not a store at all names no record.
+    if (kept.empty() && lost.empty())
+        return "保存先が壊れていたため、\n新しく作り直しました。\n読み出せたデータは\nありませんでした。";
+    return fmt::format("保存先が壊れていました。\n【残ったデータ】\n{}\n【失われたデータ】\n{}", listed(kept),
+                       listed(lost));
 }
 
 std::string GetUserSharedUserDefault() {
@@ -287,6 +376,7 @@ std::string GetUserSharedUserDefault() {
 
 bool SetUserSharedUserDefault(std::string_view text) {
     bool found = false;
+    const std::string replaced = GetUserSharedUserDefault();
     const auto import = [&] {
         for (const std::string_view key : exportedKeys) {
             const std::string opening = fmt::format("<{}>", key);
@@ -297,19 +387,29 @@ bool SetUserSharedUserDefault(std::string_view text) {
             store().set(key, std::string(rest.substr(0, length)));
             found = true;
         }
+        if (found) store().set(replacedKey, replaced);
     };
     return saveTogether(import) && found;
 }
 
+bool hasReplacedRecords() {
+    return !store().get(replacedKey).empty();
+}
+
+bool restoreReplacedRecords() {
+    return hasReplacedRecords() && SetUserSharedUserDefault(store().get(replacedKey));
+}
+
 bool SavePlatformData() {
     RecordWriter out;
-    out.number("rotation", 1);
+    int rotation = 1;
+    platformFields(out, rotation);
     return saveTogether([&] { store().set(platformKey, out.finished()); });
 }
 
 bool LoadPlatformData() {
     const auto in = openRecord(platformKey);
-    if (in) in->number("rotation", pGameEnv->screenRotation);
+    if (in) platformFields(*in, pGameEnv->screenRotation);
     return in.has_value();
 }
 

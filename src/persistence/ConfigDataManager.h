@@ -53,14 +53,24 @@ int firstFreeSlot();
 inline constexpr int autosaveRow = slotCount;
 /// Whether any text is stored for the row, readable or not.
 bool hasRecord(int row);
-/// None when the row's record is absent or does not parse.
+/// Whether the row holds a record that cannot be loaded: it does not parse, or names what cannot be.
+bool isDamaged(int row);
+/// None when the row's record is absent or damaged.
 std::optional<SaveSummary> summaryOf(int row);
+
+/// What the player is told when the store was found damaged on opening: which records could be kept and which were
+/// lost. None when it was sound.
+std::optional<std::string> salvageNotice();
 
 /// All the records as one tagged text.
 std::string GetUserSharedUserDefault();
-/// Stores every record that the tagged text holds, unchecked and without loading it.
-/// False when it holds none, or the store cannot be written.
+/// Stores every record that the tagged text holds, unchecked and without loading it, and keeps the records that it
+/// replaces. False, changing nothing, when it holds none or the store cannot be written.
 bool SetUserSharedUserDefault(std::string_view text);
+/// Whether an import has kept the records it replaced.
+bool hasReplacedRecords();
+/// Puts back the records that the last import replaced, and keeps those in their place: a second call undoes the first.
+bool restoreReplacedRecords();
 
 bool SavePlatformData();
 bool LoadPlatformData();

@@ -9,7 +9,13 @@ namespace {
 
 bool intertitialDisp = false;
 
-void callActivity(std::string_view name, std::string_view signature = "()V", std::string_view text = {}) {
+constexpr std::string_view takesNothing = "()V";
+
+bool activityHas(std::string_view name) {
+    return static_cast<bool>(services().activity.find(name, takesNothing));
+}
+
+void callActivity(std::string_view name, std::string_view signature = takesNothing, std::string_view text = {}) {
     if (const auto method = services().activity.find(name, signature)) method(text);
 }
 
@@ -28,6 +34,19 @@ void open(std::string_view url) {
 void initialize() {
     services().ads.initialize();
     intertitialDisp = false;
+}
+
+bool has(Service service) {
+    const engine::LaunchSettings& settings = services().settings;
+    switch (service) {
+    case Service::OfferWall: return activityHas("tapjoyBridgeOffers");
+    case Service::Video: return activityHas("tapjoyBridgeMovie");
+    case Service::StorePage: return activityHas("GooglePlayConnect");
+    case Service::Account: return !settings.accountPage.empty() && !settings.accountHandle.empty();
+    case Service::Site: return !settings.webSite.empty();
+    case Service::SupportMail: return !settings.supportAddress.empty();
+    }
+    return false;
 }
 
 void openTweetDialog(std::string_view text) {

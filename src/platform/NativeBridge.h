@@ -13,6 +13,20 @@ inline constexpr std::string_view interstitial = "full_ad";
 /// Starts the advert plug-in and forgets any wish to show the interstitial.
 void initialize();
 
+/// The outside services that a platform may lack, or that whoever runs the game may leave unset.
+enum class Service {
+    OfferWall,
+    Video,
+    StorePage,
+    /// The maker's account: its page to follow and its name to show.
+    Account,
+    /// The maker's web site, with its privacy policy and help pages.
+    Site,
+    SupportMail,
+};
+/// Whether the service is there. A screen offers nothing that would lead to one that is not.
+bool has(Service service);
+
 void openTweetDialog(std::string_view text);
 /// Opens the game's store page.
 void ConnectGooglePlay();

@@ -121,6 +121,8 @@ struct GameEnv_t {
     // Resuming a battle
     int battleTurn = 0;
     int resumeBattleTurn = 0;
+    /// Where a battle taken up again from its file was first entered from, since the load screen is where it opened.
+    SceneId resumedBattleFrom = SceneId::GameStory;
     BattleSubMode battleStartMode = BattleSubMode::Placement;
     int battleDreamFragments = 0;
 

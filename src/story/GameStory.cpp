@@ -83,7 +83,9 @@ GameStory::GameStory()
       menuBar_(talkLayer_, std::bind_front(&GameStory::menuClicked, this)),
       clock_(*Util::addAt(talkLayer_, std::make_shared<ClockWidget>(" "), {}, TalkTag::Clock)),
       exploration_(*Util::addAt(talkLayer_, std::make_shared<ExplorationPanel>(pGameEnv->areaId), {700, 485},
-                                TalkTag::Exploration)) {}
+                                TalkTag::Exploration)) {
+    talkLayer_.setVisible(false);
+}
 
 void GameStory::initShow() {
     Util::createBackGroudFit();
@@ -137,8 +139,12 @@ bool GameStory::NextText(bool fast) {
     const bool unread = cursor_.markRead();
     if (unread && mode_ == Mode::Skip && pGameEnv->skipMode == SkipMode::ReadOnly) setMode(Mode::Normal);
 
+    // The window waits out the way in, so that an opening full-screen text is not preceded by an empty one.
+    const bool opening = std::exchange(opening_, false);
     if (const WindowChange change = storyData_.getDataVisibleWindow(line); change != WindowChange::Keep) {
         talkLayer_.setVisible(change == WindowChange::Show);
+    } else if (opening) {
+        talkLayer_.setVisible(true);
     }
     window_.begin(storyData_, line);
     preloadComing(storyData_, line);
@@ -146,7 +152,7 @@ bool GameStory::NextText(bool fast) {
     if (fast) {
         backdrop_.jumpTo(storyData_, line);
     } else {
-        showPictures(line);
+        showPictures(line, opening);
     }
     if (storyData_.getChoice(line) > 0) {
         setMode(Mode::Choice);
@@ -167,10 +173,10 @@ void GameStory::playSounds(int line, bool fast) const {
     if (const std::string effect = keyText(storyData_.getDataSE(line)); !effect.empty() && !fast) playSound(effect);
 }
 
-void GameStory::showPictures(int line) {
+void GameStory::showPictures(int line, bool opening) {
     const bool skipping = mode_ == Mode::Skip;
-    fullScreenText_.show(storyData_, line);
-    backdrop_.show(storyData_, line, skipping);
+    fullScreenText_.show(storyData_, line, opening);
+    backdrop_.show(storyData_, line, skipping, opening);
     backdrop_.play(storyData_.getEffect(line));
     talkFace_.show(storyData_, line);
     portraits_.show(storyData_, line, skipping);
@@ -265,7 +271,7 @@ void GameStory::MenuSkipClicked() {
     skipPressCount_ = 0;
     setMode(Mode::Normal);
     askQuestion(
-        "次の場面の直前まで遷移しますか?", [this] { PopupSkipYes(); }, [] { playSound(sound::cancel); });
+        "次の場面の直前まで\n遷移しますか?", [this] { PopupSkipYes(); }, [] { playSound(sound::cancel); });
 }
 
 void GameStory::PopupSkipYes() {

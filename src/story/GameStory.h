@@ -42,7 +42,7 @@ private:
     /// Runs the next line; a `fast` one, in a skip jump, does only what lasts. True when the story screen is over.
     bool NextText(bool fast = false);
     void playSounds(int line, bool fast) const;
-    void showPictures(int line);
+    void showPictures(int line, bool opening);
     void restoreBackgroundAndMusic();
     void takeChoice(const Choice& choice);
 
@@ -78,6 +78,8 @@ private:
 
     StoryInputMode mode_ = StoryInputMode::Normal;
     StoryInputMode savedMode_ = StoryInputMode::Normal;  ///< Under the backlog or the options.
+    /// No line has been shown since the screen was entered.
+    bool opening_ = true;
     int skipPressCount_ = 0;
     int difficultyPressCount_ = 0;
 };

@@ -18,7 +18,7 @@ public:
         int musicSliderY;
         std::string_view effectVolumeCaption;
     };
-    static constexpr Layout onScreen{.top = 475, .musicSliderY = 465, .effectVolumeCaption = "SE音量音量"};
+    static constexpr Layout onScreen{.top = 475, .musicSliderY = 465, .effectVolumeCaption = "SE音量"};
     static constexpr Layout inStory{.top = 505, .musicSliderY = 505, .effectVolumeCaption = "SE音量"};
 
     enum Row { MusicVolume, EffectVolume, MessageSpeed, AutoSpeed, TapEffect, Skipping, BattleDifficulty, BattleSpeed };

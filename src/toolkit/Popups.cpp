@@ -19,7 +19,8 @@ void addPopup(Node& parent, Vec2 position, std::string_view text,
     if (Sprite* window = SetCreateSprite(popup, "Image/UI/popup_bg.png", toScene(position), Backdrop, 0.1f)) {
         window->run(easeInOut(2, scaleTo(opening, 1)));
     }
-    Label* label = SetCreateFontLT(popup, text, toScene(position + Vec2{-170, 100}), Text, 0.75f, white, 450);
+    Label* label =
+        SetCreateFontLT(popup, text, toScene(position + Vec2{-170, 100}), Text, 0.75f, white, popupTextWidth);
     Menu* menu = addAt(popup, std::make_shared<Menu>(), toScene({layoutCenter.x, 200}), Buttons);
     for (const auto& button : buttons) menu->add(button);
     menu->arrangeInRow(40);

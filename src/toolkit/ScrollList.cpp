@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 
-enum Tag { SelectionBar, RowText };
+// The bar is drawn over the rows, whose text shows through it as it blinks.
+enum Tag { RowText, SelectionBar };
 
 constexpr float textScale = 0.75f;
 constexpr float barHeight = 30;
@@ -32,9 +33,9 @@ std::shared_ptr<Sprite> makeSelectionBar(Size size, Color color) {
 
 ScrollList::ScrollList(const Rect& view, const Metrics& metrics, std::span<const Row> rows)
     : metrics_(metrics),
-      view_(add(std::make_shared<ScrollView>(view.size(),
-                                             Size{view.width, metrics.rowHeight * static_cast<float>(rows.size())},
-                                             ScrollView::Direction::Vertical))),
+      view_(add(std::make_shared<ScrollView>(
+          view.size(), Size{view.width, metrics.rowHeight * static_cast<float>(rows.size()) + metrics.spareHeight},
+          ScrollView::Direction::Vertical))),
       bar_(view_->container().add(makeSelectionBar({metrics.barWidth, barHeight}, barColor), SelectionBar)) {
     bar_->setAnchor(anchor::leftTop);
     bar_->setVisible(false);
@@ -56,7 +57,8 @@ ScrollList::ScrollList(const Rect& view, const Metrics& metrics, std::span<const
 }
 
 float ScrollList::topOfRow(int index) const {
-    return view_->container().contentSize().height - metrics_.rowHeight * static_cast<float>(index);
+    return view_->container().contentSize().height - metrics_.spareHeight -
+           metrics_.rowHeight * static_cast<float>(index);
 }
 
 std::optional<int> ScrollList::rowAt(Vec2 scenePoint) const {

@@ -13,9 +13,9 @@ class ScrollView;
 class Sprite;
 }  // namespace engine
 
-/// A scrolling list of text rows with a blinking bar on the selected one. It owns its scroll view and scroll bar, so
-/// removing the list removes both. It scrolls by itself but swallows no touch: the screen asks `rowAt` when a touch
-/// ends, and so handles every tap once. Add it at the origin of a parent whose space is the layout's.
+/// A scrolling list of text rows with a blinking bar drawn over the selected one. It owns its scroll view and scroll
+/// bar, so removing the list removes both. It scrolls by itself but swallows no touch: the screen asks `rowAt` when a
+/// touch ends, and so handles every tap once. Add it at the origin of a parent whose space is the layout's.
 class ScrollList : public engine::Node {
 public:
     static constexpr engine::Color usualInk{255, 255, 128};
@@ -32,11 +32,13 @@ public:
         float textLeft;
         float noteRight;
         float barWidth;
-        float barLift;  ///< Of the bar's top above the row's.
+        float barLift;      ///< Of the bar's top above the row's.
+        float spareHeight;  ///< Above the first row, so that it starts this far below the top of the view.
     };
     static constexpr Metrics inventory{
-        .rowHeight = 35, .textLeft = 30, .noteRight = 450, .barWidth = 500, .barLift = 0};
-    static constexpr Metrics goods{.rowHeight = 38, .textLeft = 10, .noteRight = 550, .barWidth = 540, .barLift = 3};
+        .rowHeight = 35, .textLeft = 30, .noteRight = 450, .barWidth = 500, .barLift = 0, .spareHeight = 0};
+    static constexpr Metrics goods{
+        .rowHeight = 38, .textLeft = 10, .noteRight = 550, .barWidth = 540, .barLift = 3, .spareHeight = 1};
 
     /// Starts at the first row, with nothing selected.
     ScrollList(const engine::Rect& view, const Metrics& metrics, std::span<const Row> rows);

@@ -1,4 +1,14 @@
+#include <fmt/format.h>
+
+#include <optional>
+#include <tuple>
+
+#include "battle/BattleMapSetPosition.h"
+#include "battle/CommandMenu.h"
+#include "battle/FieldCamera.h"
+#include "battle/GameBattleManager.h"
 #include "battle/PlayedBattle.h"
+#include "battle/StatusCorner.h"
 #include "persistence/ConfigDataManager.h"
 #include "sound/Sounds.h"
 #include "support/Printers.h"
@@ -50,6 +60,21 @@ protected:
         game->tapButton("pop_yes.png");
     }
 };
+
+TEST_F(Battle, DeploymentPansAfterAHoldFromTheFingersSecondMove) {
+    deploy();
+    game->wait(0.5f);
+    const auto* deployment = Screen::current<GameBattleManager>()->subScreen<BattleMapSetPosition>();
+    const FieldCamera& camera = deployment->field().camera();
+    const Vec2 opening = camera.anchor();
+    const Vec2 start = game->inLayout({120, 500});
+    game->press(start);
+    game->wait(0.3f);
+    game->moveTo(start + Vec2{0, -10});
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x, opening.y)) << "The first move only marks the finger";
+    game->moveTo(start + Vec2{-25, -60});
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x + 0.05f, opening.y + 0.1f));
+}
 
 TEST_F(Battle, DeploymentMovesHeroesByTapOrDragWithinTheZone) {
     deploy();
@@ -161,6 +186,19 @@ TEST_F(Battle, AnEnemyWalksUpAndAttacksAndASecondFallLeadsToTheDeathStory) {
     while (Util::isTutorialOpen()) game->tapAt(600, 300);
     ASSERT_TRUE(game->waitUntil([] { return pGameEnv->sceneId == SceneId::GameStory; }));
     EXPECT_EQ(pGameEnv->storyId, 172);
+}
+
+TEST_F(Battle, ADuelThatAnEnemyStartedHealsNobodyAndLeavesNoTimeBehind) {
+    begin();
+    enemy(0).tacticsPos = {5, 6};
+    enemy(1).mapStatus = MapStatus::Stunned;
+    endTurn();
+    await(EnemyAiming);
+    hero(1).Hp = 1;
+    decideDuel(DuelResult::Retreated, 12);
+    game->step();
+    EXPECT_EQ(pBattleInfo->battleElapsed, 0);
+    EXPECT_EQ(hero(1).Hp, 1);
 }
 
 TEST_F(Battle, ByTouchesAloneTheEnemiesComeAndAreBeatenInTheirDuels) {
@@ -317,26 +355,52 @@ TEST_F(Battle, AKilledGameResumesAtTheStartOfTheTurn) {
     move(hero(0), {6, 7});
 }
 
-TEST_F(Battle, TheMousePansAfterAHoldAndZoomsWithinLimits) {
+TEST_F(Battle, TheMousePansAfterAHoldFromItsSecondMoveAndZoomsWithinLimits) {
     begin();
     const FieldCamera& camera = map()->field().camera();
+    const Vec2 opening = camera.anchor();
     const Vec2 start = game->inLayout({400, 200});
     game->drag(start, start + Vec2{50, 50}, 3);
-    EXPECT_THAT(camera.anchor(), IsAt(0.5f, 0.3f));
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x, opening.y)) << "A quick drag is no pan";
     game->press(start);
     game->wait(0.3f);
-    game->moveTo(start + Vec2{25, -50});
-    EXPECT_THAT(camera.anchor(), IsAt(0.4f, 0.4f));
-    game->release(start + Vec2{25, -50});
-    game->wait(4);
-    EXPECT_THAT(camera.anchor(), IsAt(0.2f, 0.8f)) << "It glides on to the limits";
+    game->moveTo(start + Vec2{5, 5});
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x, opening.y)) << "The first move only marks the finger";
+    game->moveTo(start + Vec2{30, -45});
+    EXPECT_THAT(camera.anchor(), IsAt(opening.x - 0.1f, opening.y + 0.1f));
+    game->release(start + Vec2{30, -45});
+    game->wait(2);
+    const Vec2 glided = camera.anchor();
+    EXPECT_LT(glided.x, opening.x - 0.15f) << "It glides on";
+    EXPECT_GT(glided.y, opening.y + 0.15f);
+    game->wait(1);
+    EXPECT_THAT(camera.anchor(), IsAt(glided.x, glided.y)) << "and comes to rest";
+
+    game->drag(start, start + Vec2{100, -100}, 3);
+    game->press(start);
+    game->wait(0.3f);
+    for (const Vec2 step : {Vec2{0, 0}, {100, -100}, {200, -200}}) game->moveTo(start + step);
+    game->release(start + Vec2{200, -200});
+    game->wait(2);
+    EXPECT_THAT(camera.anchor(), IsAt(0.2f, 0.8f)) << "never past the limits";
+
+    game->press(start);
+    game->wait(0.3f);
+    game->moveTo(start + Vec2{5, 5});
+    game->moveTo(start + Vec2{-45, 30});
+    game->wait(0.3f);
+    game->release(start + Vec2{-45, 30});
+    game->wait(2);
+    EXPECT_THAT(camera.anchor(), IsAt(0.4f, 0.75f)) << "A finger that stood before it lifted leaves the field there";
 
     game->wheel(start, 20);
     EXPECT_FLOAT_EQ(camera.scale(), 1.25f);
     game->press(start);
     game->press(start + Vec2{200, 0}, 1);
+    game->moveTo(start + Vec2{150, 0}, 1);
+    EXPECT_FLOAT_EQ(camera.scale(), 1.25f);
     game->moveTo(start + Vec2{100, 0}, 1);
-    EXPECT_FLOAT_EQ(camera.scale(), 1.05f);
+    EXPECT_FLOAT_EQ(camera.scale(), 1.15f);
     EXPECT_FALSE(map()->field().cellAt(pointOf({-1, 15}))) << "Nothing is mirrored onto the grid";
 }
 
@@ -358,6 +422,138 @@ TEST_F(Battle, TheCameraBringsTheCommandsOfAHeroAtTheTopOfTheViewOnScreen) {
     }
     command("battle_cmd_recover.png");
     EXPECT_FALSE(hero(0).getEnableTurnAction()) << "The buttons can be pressed where they stand";
+}
+
+TEST(FieldCameraTravel, BringsTheCommandsOfAHeroBesideTheStatusPanelClearOfIt) {
+    // Under the panel a tap would open the hero's skill list, and the command under it could never be chosen.
+    FieldCamera camera({.startScale = 1, .sidewaysPan = 1});
+    const Cell hero = *camera.cellAt({StatusCorner::area.maxX(), 300});
+    ASSERT_TRUE(camera.shows(hero, CommandMenu::reach)) << "all on the screen";
+    ASSERT_FALSE(camera.shows(hero, CommandMenu::reach, StatusCorner::area)) << "but partly under the panel";
+    camera.travelTo(hero, CommandMenu::reach, StatusCorner::area);
+    for (int frame = 0; camera.CameraForcus(); ++frame) ASSERT_LT(frame, 600) << "the travel ends";
+    EXPECT_TRUE(camera.shows(hero, CommandMenu::reach, StatusCorner::area));
+}
+
+TEST_F(Battle, EveryMapOpensOnThePartyAndItsNearestEnemyClearOfThePanels) {
+    // What the title, the hint and the end button leave of deployment's layout, and the side menu, the hint and the
+    // turn marker of the map's.
+    const engine::Rect deploymentView{20, 60, 620, 480}, mapView{130, 60, 670, 480};
+    constexpr int firstNight = StoryId::FirstDreamAfter, lastNight = StoryId::Liberation;
+    const struct {
+        Area area;
+        int halfDay;
+        int clears = 0;
+        int story = firstNight;
+    } maps[] = {
+        {Area::School, 2},
+        {Area::School, halfDayOfNight(6), 1},
+        {Area::School, halfDayOfNight(7), 1},
+        {Area::Park, 2},
+        {Area::ShoppingStreet, 2},
+        {Area::Station, 2},
+        {Area::Library, 2},
+        {Area::Forest, 2},
+        {Area::Beach, 2},
+        {Area::Heaven, 20, 0, lastNight},
+    };
+    const auto inView = [this](const engine::Rect& view, const Character& unit) {
+        const engine::Rect scene{game->inLayout(view.origin()), view.size()};
+        return scene.contains(pointOf(unit.tacticsPos));
+    };
+    const auto showsPartyAndNearestEnemy = [&](const engine::Rect& view) {
+        const Board board = currentBoard();
+        const Character* nearest = nullptr;
+        int shortest = 0;
+        for (const Character* enemy : living(board.enemies)) {
+            for (const Character* unit : living(board.party)) {
+                const int apart = distance(unit->tacticsPos, enemy->tacticsPos);
+                if (!nearest || apart < shortest) std::tie(nearest, shortest) = std::tuple(enemy, apart);
+            }
+        }
+        EXPECT_TRUE(nearest && inView(view, *nearest)) << "the nearest enemy";
+        for (const Character* unit : living(board.party)) EXPECT_TRUE(inView(view, *unit)) << unit->displayName;
+    };
+    for (const auto [area, halfDay, clears, story] : maps) {
+        SCOPED_TRACE(fmt::format("area {}, half-day {}", static_cast<int>(area), halfDay));
+        launch();
+        if (story == lastNight) {
+            for (const auto& unit : pGameEnv->playerCharacters) unit->released = true;
+        }
+        pGameEnv->storyId = story;
+        pGameEnv->areaId = area;
+        pGameEnv->halfDayCount = halfDay;
+        pGameEnv->clearCount = clears;
+        deploy();
+        game->wait(0.5f);
+        showsPartyAndNearestEnemy(deploymentView);
+        finishDeploying();
+        awaitTurn(1);
+        showsPartyAndNearestEnemy(mapView);
+    }
+}
+
+TEST_F(Battle, TheDeploymentTitleAndTheTurnMarkerLetAUnitUnderThemShow) {
+    // Puts the first enemy on a floor cell whose centre lies under the picture.
+    const auto underneath = [this](std::string_view picture) {
+        const engine::Sprite* banner = game->sprite(picture);
+        ASSERT_NE(banner, nullptr) << picture;
+        EXPECT_EQ(banner->opacity(), engine::opaque) << picture;
+        const engine::Rect box = banner->boxInScene();
+        std::optional<Cell> under;
+        for (int x = 0; x < gridSize; ++x) {
+            for (int y = 0; y < gridSize; ++y) {
+                if (box.contains(pointOf({x, y})) && currentBoard().isFree({x, y})) under = Cell{x, y};
+            }
+        }
+        ASSERT_TRUE(under) << "no floor under " << picture;
+        enemy(0).tacticsPos = *under;
+        game->wait(0.2f);
+        EXPECT_LT(banner->opacity(), engine::opaque / 2) << picture;
+    };
+    const auto pan = [this](Vec2 drag) {
+        const Vec2 start = game->inLayout({400, 300});
+        game->press(start);
+        game->wait(0.35f);
+        for (const float part : {0.05f, 0.5f, 1.0f}) game->moveTo(start + drag * part);
+        game->wait(0.3f);
+        game->release(start + drag);
+        game->wait(0.3f);
+    };
+    deploy();
+    game->wait(0.5f);
+    // The rows above the enemies, under the title.
+    pan({0, 60});
+    underneath("chara_set.png");
+    enemy(0).tacticsPos = {5, 5};
+    finishDeploying();
+    awaitTurn(1);
+    keepEnemiesStill();
+    // The view is turned onto the field's corner, so that cells lie under the marker in the layout's corner.
+    pan({120, 80});
+    underneath("turn_change_p.png");
+}
+
+TEST_F(Battle, AnAttackWithNobodyInReachIsGreyAndSaysWhy) {
+    begin();
+    keepEnemiesStill();
+    move(hero(0), hero(0).tacticsPos);
+    game->wait(0.5f);
+    EXPECT_EQ(game->sprite("battle_cmd_atk.png")->color(), greyedOut);
+    tapPicture("battle_cmd_atk.png");
+    game->wait(0.3f);
+    EXPECT_TRUE(game->shows("隣に攻撃できる敵がいません"));
+    EXPECT_EQ(phase(), ChoosingCommand);
+    game->tapButton("pop_ok.png");
+    game->wait(0.3f);
+    command("battle_cmd_cancel.png");
+
+    enemy(0).tacticsPos = hero(0).tacticsPos + Cell{0, 1};
+    move(hero(0), hero(0).tacticsPos);
+    game->wait(0.5f);
+    EXPECT_EQ(game->sprite("battle_cmd_atk.png")->color(), engine::white);
+    command("battle_cmd_atk.png");
+    EXPECT_EQ(phase(), ChoosingTarget);
 }
 
 TEST_F(Battle, TheSkillListClosesAtATouchBesideItOrWhenAnEnemyAttacks) {

@@ -180,7 +180,7 @@ TEST_F(OnTheMap, ARefusedItemCostsNothingAndALeftMemberIsForgotten) {
     pGameEnv->items = {{1, 1}, {5, 1}, {18, 1}};
     begin();
     chooseItem(18);
-    EXPECT_TRUE(game->shows("戦闘中に使用する"));
+    EXPECT_TRUE(game->shows("使用することはできません"));
     game->tapButton("pop_ok.png");
 
     hero(1).Hp = 0;
@@ -189,7 +189,7 @@ TEST_F(OnTheMap, ARefusedItemCostsNothingAndALeftMemberIsForgotten) {
     hero(3).HpMax = 300;
     chooseItem(1);
     tapMember(hero(1));
-    ASSERT_TRUE(game->waitForText("アイテムは使用できませんでした"));
+    ASSERT_TRUE(game->waitForText("アイテムは\n使用できませんでした"));
     game->tapButton("pop_ok.png");
     tapPicture("status_skill.png");
     EXPECT_TRUE(game->shows("※タップで説明表示")) << "The fallen have skills too";

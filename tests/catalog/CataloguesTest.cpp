@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "support/TestGame.h"
 
 using namespace engine;
+using namespace std::string_literals;
 
 TEST(Keys, AreNumberedInFileOrderWhateverEndsTheLines) {
     TestGame game(
@@ -25,6 +26,31 @@ TEST(Keys, AreNumberedInFileOrderWhateverEndsTheLines) {
     EXPECT_EQ(InitDefine::getSeqForKey("E"), -1);
     for (int number = -1; const char* value : {"", "0", "one", "蒼太", " a:b", "again", ""}) {
         EXPECT_EQ(InitDefine::getDataForSeq(number++), value);
+    }
+}
+
+TEST(Keys, AMissingOrDamagedFileIsNamedToThePlayerAndWhatCanBeReadIsKept) {
+    const std::string why = "the key file \"text/Define.txt\" ";
+    const struct {
+        std::optional<std::string> file;
+        std::string warning;
+        bool told;
+    } cases[] = {
+        {std::nullopt, why + "cannot be read: backdrops, figures and names will be missing", true},
+        {"", why + "is empty: backdrops, figures and names will be missing", true},
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\n"s,
+         why + "is damaged: it defines no key: backdrops, figures and names will be missing", true},
+        {"A:one\nB:\xff\xfe\n", why + "is damaged: it is not text: backdrops, figures and names will be missing", true},
+        {"A:one\nno colon\nB:two\nnor here\nnor here\n",
+         "\"text/Define.txt\", line 2: this is not of the form KEY:value, nor are 2 lines after it", false},
+    };
+    for (const auto& [file, warning, told] : cases) {
+        TestGame game({.files = {{"text/Define.txt", file}}});
+        EXPECT_THAT(game.shell.warnings, testing::ElementsAre(warning));
+        EXPECT_EQ(game.shell.messages.size(), told ? 1U : 0U) << warning;
+        if (file && file->starts_with("A:")) {
+            EXPECT_EQ(InitDefine::getSeqForKey("A"), 1);
+        }
     }
 }
 

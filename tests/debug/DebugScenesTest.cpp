@@ -5,6 +5,7 @@
 #include "catalog/TalkContentsData.h"
 #include "debug/StoryLabels.h"
 #include "engine/Label.h"
+#include "persistence/ConfigDataManager.h"
 #include "state/GameEnv.h"
 #include "state/Heroes.h"
 #include "support/TestGame.h"
@@ -45,7 +46,7 @@ TEST_F(DebugScenes, AStoryOfAnyPageIsPlayedAsInARealGame) {
         int halfDay;
     };
     for (const auto& [page, label, story, halfDay] :
-         {Case{1, "10日目 バットルート", 41, 20}, Case{1, "夜奈ルート3", 113, 1}, Case{2, "夜奈ルート4", 114, 1},
+         {Case{1, "10日目 バッドルート", 41, 20}, Case{1, "夜奈ルート3", 113, 1}, Case{2, "夜奈ルート4", 114, 1},
           Case{3, "秘密の酒場", 2008, 1}}) {
         pGameEnv->replayMode = true;
         game.goTo(SceneId::DebugScene);
@@ -87,6 +88,32 @@ TEST_F(DebugScenes, EveryBattleOfTheSimulatorHasEnemies) {
         EXPECT_EQ(pGameEnv->halfDayCount, std::min(2 * battle + 2, 20));
         EXPECT_EQ(pGameEnv->areaId, battle == 11 ? Area::Heaven : Area::School);
     }
+}
+
+TEST_F(DebugScenes, TheRecordsThatADownloadReplacedArePutBackOnlyAfterAQuestion) {
+    game.goTo(SceneId::DebugDetailScene);
+    game.wait(1);
+    EXPECT_FALSE(game.shows("取り込み前に戻す"));
+
+    pGameEnv->paymentMoney = 42;
+    ConfigDataManager::Save(SaveKind::Common);
+    const std::string mine = ConfigDataManager::GetUserSharedUserDefault();
+    ASSERT_TRUE(ConfigDataManager::SetUserSharedUserDefault("<d_syd>{\"py_my\":7}</d_syd>"));
+    ConfigDataManager::Load(LoadKind::Common);
+    game.goTo(SceneId::Title);
+    game.goTo(SceneId::DebugDetailScene);
+    game.wait(1);
+    ASSERT_TRUE(game.shows("取り込み前に戻す"));
+    game.tapAt(20, 86);
+    ASSERT_TRUE(game.waitForText("戻しますか"));
+    game.tapButton("pop_no.png");
+    EXPECT_EQ(pGameEnv->paymentMoney, 7);
+    game.wait(0.3f);
+    game.tapAt(20, 86);
+    game.wait(0.3f);
+    game.tapButton("pop_yes.png");
+    EXPECT_EQ(pGameEnv->paymentMoney, 42);
+    EXPECT_EQ(ConfigDataManager::GetUserSharedUserDefault(), mine);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -55,6 +56,44 @@ TEST(Options, TheCommandLineWinsOverTheConfigFile) {
     EXPECT_THROW(readOptions({}, places), std::runtime_error);
 }
 
+TEST(Options, AFaultInTheConfigFileIsPlacedByItsLine) {
+    const TempFolder folder;
+    const UsualPlaces places{folder / "config.toml", "data", "resources"};
+    const auto refusal = [&] {
+        try {
+            readOptions({}, places);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const std::string file = folder / "config.toml";
+    const std::pair<std::string, std::string> cases[] = {
+        {"# mine\n\nweb-site = \"https://a.example/\"\ncolour = \"red\"\n",
+         file + ", line 4: there is no setting \"colour\""},
+        {"web-site\n", file + ", line 1: this is not of the form name = \"value\""},
+        {"web-site = \"https://a\n", file + ", line 1: this is not of the form name = \"value\""},
+        {"\n[section]\n", file + ", line 2: this is not of the form name = \"value\""},
+        {"debug = true\n", file + ", line 1: there is no setting \"debug\""},
+        {"seed = \"many\"\n", file + ", line 1: \"many\" is not a value for seed"},
+        {"window = \"800x600\"\nweb-site = \"a\"\n window = \"640x480\"\n",
+         file + ", line 3: window is set on an earlier line"},
+    };
+    for (const auto& [text, error] : cases) {
+        folder.write("config.toml", text);
+        EXPECT_EQ(refusal(), error) << text;
+    }
+
+    // A byte-order mark, as some editors write one.
+    folder.write("config.toml", "\xEF\xBB\xBFweb-server = \"https://a.example\"\r\n");
+    EXPECT_EQ(readOptions({}, places)->settings.webServer, "https://a.example");
+
+    std::filesystem::remove(folder / "config.toml");
+    std::filesystem::create_directory(folder / "config.toml");
+    EXPECT_EQ(refusal(), file + " is a folder, not a file of settings");
+    EXPECT_THROW(readOptions({"--config", folder / "none.toml"}, places), std::runtime_error);
+}
+
 TEST(Letterbox, KeepsTheWholeLayoutInView) {
     const struct {
         Size atLaunch;
@@ -67,6 +106,21 @@ TEST(Letterbox, KeepsTheWholeLayoutInView) {
     };
     for (const auto& [atLaunch, now, view] : cases) EXPECT_EQ(Letterbox(atLaunch).view(now), view);
     EXPECT_THAT(toDesign({100, 330}, {0, 300, 400, 300}, {250, 0, 800, 600}), IsAt(450, 540));
+}
+
+TEST(Window, ALargerWindowThanTheScreenShrinksToItKeepingItsShape) {
+    const struct {
+        Size wanted;
+        Size room;
+        Size given;
+    } cases[] = {
+        {{1280, 720}, {1920, 1040}, {1280, 720}},
+        {{1920, 1080}, {1280, 1024}, {1280, 720}},
+        {{1920, 1080}, {1920, 1040}, {1848, 1040}},
+        {{1000, 1000}, {800, 600}, {600, 600}},
+        {{1280, 720}, {}, {1280, 720}},
+    };
+    for (const auto& [wanted, room, given] : cases) EXPECT_EQ(fitWithin(wanted, room), given);
 }
 
 TEST(PhoneStandIns, WhatWouldCoverTheGameSendsItAwayAndBackAfterTheFrame) {
@@ -87,16 +141,26 @@ TEST(PhoneStandIns, WhatWouldCoverTheGameSendsItAwayAndBackAfterTheFrame) {
     };
     EXPECT_FALSE(trips([&] { host.ads.show("smart_ad"); }));
     EXPECT_TRUE(trips([&] { host.ads.show("full_ad"); }));
-    EXPECT_FALSE(trips([&] { host.activity.find("tapjoyConnect", "()V")(""); }));
-    for (const char* name : {"GooglePlayConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"}) {
-        EXPECT_TRUE(trips([&] { host.activity.find(name, "()V")(""); })) << name;
-    }
+    EXPECT_TRUE(trips([&] { host.activity.find("GooglePlayConnect", "()V")(""); }));
     EXPECT_TRUE(trips([&] { host.activity.find("tweetDialogJNI", "(Ljava/lang/String;)V")("夢"); }));
     EXPECT_FALSE(host.activity.find("tweetDialogJNI", "()V"));
 
     EXPECT_EQ(host.activity.clipboard, "夢");
     EXPECT_THAT(host.shell.urls, ElementsAre("https://store.example/"));
-    EXPECT_EQ(host.shell.messages.size(), 3U);
+    EXPECT_EQ(host.shell.messages.size(), 1U);
+}
+
+TEST(PhoneStandIns, TheDesktopHasNoOfferWallNorVideoAndAStorePageOnlyWithItsAddress) {
+    for (const std::string storePage : {"", "https://store.example/"}) {
+        desktop::Excursion excursion;
+        TestShell shell;
+        desktop::DesktopActivity activity(
+            excursion, shell, [](std::string_view) { return true; }, storePage);
+        for (const char* name : {"tapjoyConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"}) {
+            EXPECT_FALSE(activity.find(name, "()V")) << name;
+        }
+        EXPECT_EQ(static_cast<bool>(activity.find("GooglePlayConnect", "()V")), !storePage.empty());
+    }
 }
 
 TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {

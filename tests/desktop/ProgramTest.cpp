@@ -48,6 +48,14 @@ TEST_F(Program, ShowsAPictureAsksItsServerAndEndsCleanlyOnASignal) {
     EXPECT_EQ(game.exitCode(), 0) << game.errors();
 }
 
+TEST_F(Program, OpensAWindowNoLargerThanTheScreen) {
+    const VirtualScreen screen;
+    Process game = start({"--window", "1920x1080"}, {screen.variable(), "SDL_AUDIODRIVER=dummy"});
+    Process geometry({"xdotool", "search", "--sync", "--name", "^Pellucor$", "getwindowgeometry"}, {screen.variable()});
+    EXPECT_EQ(geometry.exitCode(), 0);
+    EXPECT_THAT(geometry.output(), HasSubstr("Geometry: 800x450")) << game.errors();
+}
+
 TEST_F(Program, GoesOnWithoutSoundOrItsDamagedSavesAndQuitsOnEscapeAtTheTitle) {
     const VirtualScreen screen;
     home.write(saves, "a letter, not a database");
@@ -116,7 +124,60 @@ TEST_F(Program, RefusesBadInputInOneLine) {
 
     for (const char* config : {"[unclosed\n", "colour = \"red\"\n", "web-server\n", "web-site = \"https://a\n"}) {
         home.write(".config/pellucor/config.toml", config);
-        expectRefusal({}, {}, "config.toml");
+        expectRefusal({}, {}, "config.toml, line 1");
+    }
+
+    // Without a home there is nowhere to save, rather than the folder it happens to be started in.
+    for (const Texts& noHome : {unseen, Texts{"HOME=", unseen[0], unseen[1]}}) {
+        Process game({PELLUCOR_PROGRAM}, noHome);
+        EXPECT_EQ(game.exitCode(), 1);
+        EXPECT_THAT(game.errors(), HasSubstr("HOME is not set"));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+    }
+}
+
+TEST_F(Program, SaysThatItCannotSavePastAFileSizeLimit) {
+    // Room for the error line, but not for a page of the store.
+    const Texts limited{"/bin/sh", "-c", "ulimit -f 2 && exec \"$0\" \"$@\"", PELLUCOR_PROGRAM};
+    Texts environment = unseen;
+    environment.push_back("HOME=" + home.path());
+    Process game(limited, environment);
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.errors(), HasSubstr("cannot use the saved games"));
+}
+
+TEST_F(Program, ShowsWhyItCannotStartOnTheDisplayUntilThePlayerHasReadIt) {
+    const VirtualScreen screen;
+    home.write("file", "");
+    Process game = start({"--data-dir", home / "file"}, {screen.variable(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(eventually([&] { return screen.showsAnything(); })) << game.errors();
+    EXPECT_THAT(game.errors(), HasSubstr("cannot use the data folder"));
+    EXPECT_TRUE(game.running());
+    // The box has the keyboard while the pointer is over it.
+    screen.perform(
+        {"search", "--sync", "--name", "^Pellucor$", "mousemove", "--window", "%1", "20", "20", "key", "Return"});
+    EXPECT_EQ(game.exitCode(), 1);
+}
+
+TEST_F(Program, WillNotPlayWithoutAWordOnTheScreen) {
+    // The game's resources, but for its font.
+    const TempFolder resources;
+    const auto real = std::filesystem::path(PELLUCOR_PROGRAM).parent_path() / "resources";
+    for (const auto& entry : std::filesystem::directory_iterator(real)) {
+        if (entry.path().filename() != "main_fonts.fnt") {
+            std::filesystem::create_symlink(entry.path(), resources / entry.path().filename());
+        }
+    }
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "cannot read the font \"main_fonts.fnt\""},
+        {"\x89PNG\r\n\x1a\n", "the font \"main_fonts.fnt\" is damaged"},
+    };
+    for (const auto& [font, warning] : cases) {
+        if (font) resources.write("main_fonts.fnt", *font);
+        Process game = start({"--resources", resources.path()}, unseen);
+        EXPECT_EQ(game.exitCode(), 1);
+        EXPECT_THAT(game.errors(), HasSubstr(warning));
+        EXPECT_THAT(game.errors(), HasSubstr("no text can be shown without the font"));
     }
 }
 

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 
 #include "support/TempFolder.h"
 
@@ -56,6 +63,31 @@ TEST_F(SavesFile, AFailedFlushIsReportedChangesNothingAndCanBeRepeated) {
     EXPECT_TRUE(store.flush());
 }
 
+TEST_F(SavesFile, AWriteThatFindsNoRoomKeepsWhatWasThere) {
+    save("d_sl1", "precious");
+    const auto size = static_cast<rlim_t>(std::filesystem::file_size(file));
+    // In a child of its own, since the limit holds for the whole process: no file of it may grow past the store.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{size, size};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SqliteStore store(file);
+        store.set("d_sl1", std::string(100'000, 'x'));
+        store.set("d_sl2", std::string(100'000, 'y'));
+        const bool refused = !store.flush() && store.get("d_sl1") == "precious" && store.get("d_sl2").empty();
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const SqliteStore store(file);
+    EXPECT_FALSE(store.salvage());
+    EXPECT_EQ(store.get("d_sl1"), "precious");
+    EXPECT_EQ(store.get("d_sl2"), "");
+}
+
 TEST_F(SavesFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     save("slot", std::string(20'000, 'x'));
     std::string scribbled = folder.read("saves.db");
@@ -73,6 +105,57 @@ TEST_F(SavesFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         EXPECT_TRUE(store.flush());
     }
     EXPECT_TRUE(folder.read("saves.db.damaged") == scribbled);
+}
+
+TEST_F(SavesFile, ADamagedFileGivesTheNewOneEveryRowThatStillReads) {
+    constexpr int pageSize = 4096;
+    const std::vector<std::string> keys{"d_at", "d_com", "d_rd_tx", "d_sl1", "d_sl2", "d_sl3", "d_syd"};
+    // Each value fills most of a page of its own.
+    const auto value = [](const std::string& key) { return key + std::string(3000, key.back()); };
+    {
+        SqliteStore store(file);
+        for (const std::string& key : keys) store.set(key, value(key));
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string sound = folder.read("saves.db");
+    const auto pageOf = [&](const std::string& sql) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(database, sql.c_str(), -1, &query, nullptr);
+        EXPECT_EQ(sqlite3_step(query), SQLITE_ROW);
+        const int page = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+        sqlite3_close(database);
+        return page;
+    };
+    const int indexPage = pageOf("SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+    const int rowPage = static_cast<int>(sound.find(value("d_sl2"))) / pageSize + 1;
+
+    struct Case {
+        int page;
+        std::vector<std::string> lost;
+    };
+    for (const auto& [page, lost] : {Case{indexPage, {}}, Case{rowPage, {"d_sl2"}}}) {
+        std::string scribbled = sound;
+        scribbled.replace((page - 1) * pageSize, pageSize, pageSize, '\x55');
+        folder.write("saves.db", scribbled);
+        std::filesystem::remove(folder / "saves.db.damaged");
+
+        const SqliteStore store(file);
+        ASSERT_TRUE(store.salvage());
+        EXPECT_EQ(store.salvage()->setAsideAs, folder / "saves.db.damaged");
+        EXPECT_TRUE(folder.read("saves.db.damaged") == scribbled);
+        EXPECT_EQ(store.salvage()->lost, lost);
+        for (const std::string& key : keys) {
+            const bool kept = std::ranges::count(lost, key) == 0;
+            EXPECT_EQ(store.get(key), kept ? value(key) : "") << key;
+            EXPECT_EQ(std::ranges::count(store.salvage()->kept, key), kept) << key;
+        }
+        // What was kept is in the new file, which is sound.
+        EXPECT_EQ(SqliteStore(file).get("d_syd"), value("d_syd"));
+        EXPECT_FALSE(SqliteStore(file).salvage());
+    }
 }
 
 TEST_F(SavesFile, OneThatIsBusyOrUnreadableIsLeftAlone) {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -62,6 +63,11 @@ bool VirtualScreen::showsAPicture() const {
     std::set<std::string> colours;
     for (std::size_t at = 0; at < screen.size(); at += stride) colours.insert(screen.substr(at, pixelBytes));
     return colours.size() >= coloursOfAPicture;
+}
+
+bool VirtualScreen::showsAnything() const {
+    const std::string screen = pixels();
+    return std::ranges::any_of(screen, [](char byte) { return byte != '\0'; });
 }
 
 std::optional<VirtualScreen::Point> VirtualScreen::find(const std::string& file) const {

@@ -23,6 +23,8 @@ public:
     void click(Point point) const;
 
     bool showsAPicture() const;
+    /// Anything but the black of an empty screen.
+    bool showsAnything() const;
     /// The middle of the place where the screen shows this picture file, unscaled and untinted.
     std::optional<Point> find(const std::string& file) const;
 

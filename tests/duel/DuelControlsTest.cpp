@@ -59,18 +59,25 @@ TEST_F(DuelSkills, AChainThatOutlivesItsTargetIsForgotten) {
     EXPECT_EQ(hero.chainDamage, 0);
 }
 
-TEST(ChainChips, StandBetweenThePauseButtonAndTheRunningNameApartWhileThreeFit) {
-    // The pause button reaches x 69, the running skill's name begins at 287; a chip is 128 x 0.55 wide.
-    constexpr float pauseEdge = 69, nameEdge = 287, chipWidth = 70.4f;
-    for (std::size_t count = 1; count <= 10; ++count) {
-        for (std::size_t index = 0; index < count; ++index) {
-            const float x = ChainChips::placeOf(index, count).x;
-            EXPECT_GT(x - chipWidth / 2, pauseEdge) << index << " of " << count;
-            EXPECT_LT(x + chipWidth / 2, nameEdge) << index << " of " << count;
-            if (index > 0 && count <= 3)
-                EXPECT_GE(ChainChips::placeOf(index - 1, count).x - x, chipWidth) << index << " of " << count;
-        }
+TEST(ChainChips, TenStandApartClearOfThePauseButtonTheRunningNameAndTheBars) {
+    // A chip is 128 x 48 at half size; the pause button reaches x 69, the name window spans x 287 to 513 from
+    // y 534 up, and the bars end at y 536.
+    constexpr engine::Size chip{64, 24};
+    const engine::Rect pause{5, 531, 64, 64}, name{287, 534, 226, 51};
+    const auto boxOf = [&](std::size_t index) {
+        return engine::Rect{ChainChips::placeOf(index) - engine::Vec2{chip.width, chip.height} / 2, chip};
+    };
+    for (std::size_t index = 0; index < 10; ++index) {
+        const engine::Rect box = boxOf(index);
+        EXPECT_TRUE(box.intersection(pause).empty()) << index;
+        EXPECT_TRUE(box.intersection(name).empty()) << index;
+        EXPECT_GT(box.y, 536) << index;
+        EXPECT_LT(box.maxY(), 600) << index;
+        EXPECT_LT(box.maxX(), 685) << index << " stands clear of the enemy's corner";
+        for (std::size_t other = 0; other < index; ++other)
+            EXPECT_TRUE(box.intersection(boxOf(other)).empty()) << index << " and " << other;
     }
+    EXPECT_GT(ChainChips::placeOf(0).x, ChainChips::placeOf(1).x) << "The next to run stands nearest the name";
 }
 
 TEST_F(DuelSkills, OnlyTheLastTwoFramesOfASwingAreCountered) {
@@ -110,6 +117,26 @@ TEST_F(DuelSkills, ALongVerticalDragSwapsTheRows) {
 
     game.drag(game.inLayout({100, 220}), game.inLayout({100, 360}), 10);
     EXPECT_EQ(hero.posture, Posture::Offensive);
+    game.wait(0.2f);
+    tapSkill(0);
+    EXPECT_TRUE(game.shows("アクアリウス"));
+}
+
+TEST_F(DuelSkills, ASwipeCountsFromTheFingersFirstMove) {
+    teach(6);
+    fight();
+    game.press(game.inLayout({100, 220}));
+    game.moveTo(game.inLayout({100, 290}));
+    game.release(game.inLayout({100, 290}));
+    game.wait(0.2f);
+    tapSkill(0);
+    EXPECT_TRUE(game.shows("斬駆")) << "70 points from the press, but not yet from the first move";
+    ASSERT_TRUE(reaches(Battling));
+
+    game.press(game.inLayout({100, 220}));
+    // The first move marks the finger and the second sets the direction; 66 points onwards turn the page.
+    for (const int y : {225, 235, 270, 301}) game.moveTo(game.inLayout({100, y}));
+    game.release(game.inLayout({100, 301}));
     game.wait(0.2f);
     tapSkill(0);
     EXPECT_TRUE(game.shows("アクアリウス"));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "duel/DuelFixture.h"
@@ -180,8 +182,8 @@ TEST_F(DuelEnding, AVictoryGivesExperienceADropAndAFragment) {
     EXPECT_FALSE(game.shows("応急手当"));
 
     // 150 / (2 + 10) + 20 / (5 * 0.7)
-    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘に勝利した!", "経験値を17手に入れた!", "HPとSPが全快した!",
-                                             "なんと夢の欠片を手に入れた!!", "Level: 6     EXP: 12/100"}));
+    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘に勝利した!", "経験値17を手に入れた!", "HPとSPが全快した!",
+                                             "なんと夢の欠片を手に入れた!!", "6", "12/100"}));
     EXPECT_TRUE(heard(sound::fanfare));
     EXPECT_EQ(hero.Level, 6);
     EXPECT_EQ(hero.Exp, 12);
@@ -189,6 +191,21 @@ TEST_F(DuelEnding, AVictoryGivesExperienceADropAndAFragment) {
     EXPECT_EQ(env.battleDreamFragments, 1);
     EXPECT_EQ(duelLayer(), nullptr);
     EXPECT_EQ(std::ranges::count(game.scene().children(), FitFrameTag, &engine::Node::tag), 1);
+}
+
+TEST_F(DuelEnding, TheBarsShowTheRefillOfALevelUpWhenItIsTold) {
+    goblin.Hp = 1;
+    hero.Exp = 99;
+    hero.Hp = hero.HpMax / 2;
+    hero.Sp = hero.SpMax / 2;
+    attack();
+    ASSERT_TRUE(game.waitForText("レベルが上がった", 60));
+    game.wait(0.1f);
+    tap({400, 300});
+    game.wait(0.05f);
+    ASSERT_TRUE(game.shows("HPとSPが全快した!"));
+    EXPECT_TRUE(game.shows(fmt::format("{0}/{0}", hero.HpMax)));
+    EXPECT_TRUE(game.shows(fmt::format("{0}/{0}", hero.SpMax)));
 }
 
 TEST_F(DuelEnding, AnUnknownItemDoesNotDrop) {
@@ -243,7 +260,7 @@ TEST_F(DuelEnding, RetreatOpensAfterEightSecondsAndPaysForTheDamageDone) {
     tap(retreatButton);
     ASSERT_EQ(phase(), Escape);
     EXPECT_EQ(game.audio.music(), music::battle2);
-    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘から離脱した", "経験値を15手に入れた"}));
+    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘から離脱した", "経験値15を手に入れた"}));
     EXPECT_EQ(hero.Exp, 15);
     EXPECT_TRUE(goblin.getAlive());
 }

@@ -36,6 +36,15 @@ void unlockOffers(GameEnv_t& env) {
     env.movieBonusEnabled = env.offerMovieBonus = true;
 }
 
+/// A phone's services, with every address set.
+TestSetup onAPhone(std::shared_ptr<engine::SettingsStore> store = {}) {
+    return {.store = std::move(store),
+            .settings = {.storePage = "https://store.test/",
+                         .accountPage = "https://account.test/",
+                         .accountHandle = "@pellucor"},
+            .offerWall = true};
+}
+
 }  // namespace
 
 TEST(Title, EachEntryRequestsItsScene) {
@@ -71,13 +80,15 @@ TEST(Title, BackQuitsButNeverAGameThatIsStartedAfterIt) {
 }
 
 TEST(Title, NothingBeneathAnswersUntilTheLastPopupIsClosed) {
-    TitleGame game([](GameEnv_t& env) {
-        unlockOffers(env);
-        env.pendingRewards = {{RewardKind::OfferWall, 1}, {RewardKind::Review, 10}, {RewardKind{9}, 100}};
-    });
+    TitleGame game(
+        [](GameEnv_t& env) {
+            unlockOffers(env);
+            env.pendingRewards = {{RewardKind::OfferWall, 1}, {RewardKind::Review, 10}, {RewardKind{9}, 100}};
+        },
+        onAPhone());
     EXPECT_EQ(pGameEnv->paymentMoney, 111);
     EXPECT_THAT(game.audio.takeEffects(), ElementsAre(sound::fanfare));
-    for (const char* message : {"夢の欠片を100個GET", "10個プレゼント", "ボーナスで夢の欠片を1個"}) {
+    for (const char* message : {"夢の欠片を100個GET", "10個プレゼント", "ボーナスで\n夢の欠片を1個"}) {
         for (const char* button : {"title_menu_start.png", "map_tip.png", "tapjoy.png"}) game.tapButton(button);
         game.tap(*game.sprite("title_tiwtter.png"));
         EXPECT_TRUE(game.shows(message));
@@ -99,7 +110,7 @@ TEST(Title, ShowsMessagesOneAtATimeNewestFirst) {
 }
 
 TEST(Title, TheFollowRewardIsPaidOnceAcrossRestarts) {
-    const TestSetup setup{.store = std::make_shared<MemoryStore>()};
+    const TestSetup setup = onAPhone(std::make_shared<MemoryStore>());
     {
         TitleGame game(unlockOffers, setup);
         game.tap(*game.sprite("title_tiwtter.png"));
@@ -120,7 +131,7 @@ TEST(Title, TheFollowRewardIsPaidOnceAcrossRestarts) {
 }
 
 TEST(Title, AsksForAReviewOnlyMidGameAndOnlyUntilOneIsGiven) {
-    const TestSetup setup{.store = std::make_shared<MemoryStore>()};
+    const TestSetup setup = onAPhone(std::make_shared<MemoryStore>());
     const std::set<int> midGame{StoryId::FifthDreamAfter};
     const std::set<int> finished{StoryId::FifthDreamAfter, StoryId::NormalEnding};
     for (const auto& [stories, asked] :
@@ -134,16 +145,18 @@ TEST(Title, AsksForAReviewOnlyMidGameAndOnlyUntilOneIsGiven) {
         ASSERT_EQ(game.shows("評価してください"), asked);
         if (!asked) continue;
         game.answer("pop_yes.png");
-        EXPECT_TRUE(game.waitForText("レビューありがとう", 3));
+        EXPECT_TRUE(game.waitForText("レビュー\nありがとう", 3));
         EXPECT_EQ(pGameEnv->paymentMoney, 10);
     }
 }
 
 TEST(Title, TheVideoIsOfferedOnceAndItsRewardDoesNotBringItBack) {
-    TitleGame game([](GameEnv_t& env) {
-        unlockOffers(env);
-        ConfigDataManager::Save(SaveKind::System);
-    });
+    TitleGame game(
+        [](GameEnv_t& env) {
+            unlockOffers(env);
+            ConfigDataManager::Save(SaveKind::System);
+        },
+        onAPhone());
     game.tapButton("map_tip.png");
     game.answer("pop_yes.png");
     EXPECT_FALSE(game.button("map_tip.png"));
@@ -152,14 +165,34 @@ TEST(Title, TheVideoIsOfferedOnceAndItsRewardDoesNotBringItBack) {
     EXPECT_FALSE(pGameEnv->movieBonusEnabled);
 }
 
+TEST(Title, OffersNothingThatWouldLeadToAnAbsentService) {
+    const auto offered = [](TitleGame& game) {
+        return std::vector<bool>{game.button("map_tip.png") != nullptr, game.button("tapjoy.png") != nullptr,
+                                 game.sprite("title_tiwtter.png") != nullptr, game.shows("評価してください")};
+    };
+    const auto midGame = [](GameEnv_t& env) {
+        unlockOffers(env);
+        env.reviewPopupPending = true;
+    };
+    {
+        TitleGame bare(midGame);
+        EXPECT_THAT(offered(bare), ElementsAre(false, false, false, false));
+        EXPECT_THAT(bare.activity.calls, testing::IsEmpty());
+        bare.tapAt(730, 485);
+        EXPECT_FALSE(Screen::popupOpen());
+    }
+    TitleGame onPhone(midGame, onAPhone());
+    EXPECT_THAT(offered(onPhone), ElementsAre(true, true, true, true));
+}
+
 TEST(Title, TheOfferWallsSpinnerGoesWhenThePlayerComesBack) {
-    TitleGame game(unlockOffers);
+    TitleGame game(unlockOffers, onAPhone());
     game.tapButton("tapjoy.png");
     EXPECT_EQ(game.activity.calls.back(), "tapjoyBridgeOffers");
     EXPECT_FALSE(Util::IsProgressing());
 }
 
-TEST(Title, TheDevelopersDownloadTakesEffectOnlyWhenItHoldsARecord) {
+TEST(Title, TheDevelopersDownloadAsksFirstAndTakesEffectOnlyWhenItHoldsARecord) {
     TitleGame game({}, {.settings = {.debug = true, .webServer = "http://server.invalid"}});
     pGameEnv->paymentMoney = 321;
     ConfigDataManager::Save(SaveKind::Common);
@@ -167,10 +200,17 @@ TEST(Title, TheDevelopersDownloadTakesEffectOnlyWhenItHoldsARecord) {
     pGameEnv->paymentMoney = 1;
     ConfigDataManager::Save(SaveKind::Common);
 
+    game.tapButton("title_debug5.png");
+    ASSERT_TRUE(game.waitForText("すべてのセーブデータを"));
+    game.answer("pop_no.png");
+    EXPECT_TRUE(game.http.requests.empty());
+    game.audio.takeEffects();
+
     for (const auto& [response, imported] : {std::pair{engine::HttpResponse{false, records}, false},
                                              {{true, "<d_syd>cut short"}, false},
                                              {{true, records}, true}}) {
         game.tapButton("title_debug5.png");
+        game.answer("pop_yes.png");
         game.http.answer(response);
         game.step();
         EXPECT_THAT(game.audio.takeEffects(), ElementsAre(sound::decide, imported ? sound::levelUp : sound::incorrect));

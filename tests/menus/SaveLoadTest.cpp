@@ -11,7 +11,7 @@ namespace {
 
 class SaveScreen : public MenuFixture {
 protected:
-    void tapRow(int row) { game->tapAt(400, static_cast<float>(505 - 140 * row)); }
+    void tapRow(int row) { game->tapAt(400, static_cast<float>(490 - 135 * row)); }
 
     void saveInto(int row, SceneId from = SceneId::GameStory) {
         openFrom(from, SceneId::Save);
@@ -106,15 +106,40 @@ TEST_F(SaveScreen, TheAutosaveResumesItsBattleUntilASlotIsSaved) {
     env().battleTurn = 3;
     Util::AddEnemyCharacter(101);
     ASSERT_TRUE(ConfigDataManager::Save(SaveKind::BattleAuto));
-    restartAndLoad(autosaveRow);
-    ASSERT_TRUE(game->waitForScene(SceneId::Battle));
-    EXPECT_NE(env().enemyCharacters[0], nullptr);
+    // The resumed battle saves itself again, as entered from this screen, and can be resumed once more.
+    for (int resumed = 0; resumed < 2; ++resumed) {
+        restartAndLoad(autosaveRow);
+        ASSERT_TRUE(game->waitForScene(SceneId::Battle)) << resumed;
+        EXPECT_NE(env().enemyCharacters[0], nullptr);
+        EXPECT_EQ(env().previousSceneId, SceneId::Load);
+        ASSERT_TRUE(ConfigDataManager::Save(SaveKind::BattleAuto));
+    }
 
     openFrom(SceneId::GameStory, SceneId::Save);
     EXPECT_TRUE(game->shows("学校 戦闘中"));
     tapRow(0);
     answer("yes");
     EXPECT_FALSE(game->shows("戦闘中"));
+}
+
+TEST_F(SaveScreen, ADamagedSlotSaysSoRefusesToLoadAndCanBeSavedOver) {
+    for (const std::string damage : {R"({"wcl_cn":1,"LoSc":)", R"({"wcl_cn":1,"LoSc":15})"}) {
+        store->stored["d_sl1"] = damage;
+        game->goTo(SceneId::Load);
+        EXPECT_TRUE(game->shows("壊れている")) << damage;
+        tapRow(0);
+        ASSERT_TRUE(game->waitForText("ロードできません")) << damage;
+        EXPECT_FALSE(game->shows("選択しているデータをロード"));
+        answer("ok");
+        game->wait(1);
+        EXPECT_EQ(env().sceneId, SceneId::Load);
+        EXPECT_EQ(store->stored.at("d_sl1"), damage);
+    }
+    saveInto(0);
+    EXPECT_FALSE(game->shows("壊れている"));
+    EXPECT_TRUE(game->shows("プレイ時間"));
+    restartAndLoad(0);
+    EXPECT_TRUE(game->waitForScene(SceneId::GameStory));
 }
 
 }  // namespace

@@ -58,6 +58,27 @@ TEST_F(Shop, RefusesWithoutTheFragmentsOrTheCondition) {
     EXPECT_EQ(env().paymentMoney, 69);
 }
 
+TEST_F(Shop, TheListStartsAPointBelowTheTopOfItsViewAndMarksARowFromAbove) {
+    constexpr float viewTop = 180 + 345;
+    game->goTo(SceneId::PaymentShop);
+    const std::string first = "]" + std::string(shopContents()[0].name);
+    EXPECT_FLOAT_EQ(game->label(first)->boxInScene().maxY(), viewTop - 1);
+    game->tap(*game->label(first));
+    expectBarOver(first);
+}
+
+TEST_F(Shop, OffersTheOfferWallOnlyWhereThereIsOne) {
+    for (const bool onAPhone : {false, true}) {
+        launch({}, onAPhone);
+        env().collectionStories = {StoryId::FirstDreamAfter};
+        game->goTo(SceneId::PaymentShop);
+        ASSERT_EQ(game->button("tapjoy.png") != nullptr, onAPhone);
+        if (!onAPhone) continue;
+        game->tapButton("tapjoy.png");
+        EXPECT_EQ(game->activity.calls.back(), "tapjoyBridgeOffers");
+    }
+}
+
 TEST_F(Shop, ATapBelowTheListHitsNoHiddenRow) {
     game->goTo(SceneId::PaymentShop);
     game->tapAt(300, 90);

@@ -111,11 +111,16 @@ TEST_F(StatusScreen, TheItemListDescribesARowAndGivesWayToOtherPages) {
     env().items = {{2, 1}, {5, 3}};
     open("item_button.png");
     EXPECT_TRUE(game->shows(ItemData::getDescription(2)));
-    game->tapAt(300, 540);
+    game->tapLabel(ItemData::getName(5));
     EXPECT_TRUE(game->shows(ItemData::getDescription(5)));
+    expectBarOver(ItemData::getName(5));
     game->pressBack();
     EXPECT_EQ(mode(), StatusMode::Items);
-    game->tapAt(640, 576);
+    const engine::Sprite* close = game->sprite("close_button.png");
+    const engine::Label* balance = game->label("夢の欠片");
+    ASSERT_TRUE(balance);
+    EXPECT_TRUE(close->boxInScene().intersection(balance->boxInScene()).empty());
+    game->tap(*close);
     EXPECT_EQ(mode(), StatusMode::Main);
 
     game->tapButton("item_button.png");
@@ -141,6 +146,17 @@ TEST_F(StatusScreen, EachExchangeIsPaidOnceAndSaved) {
     ASSERT_TRUE(ConfigDataManager::Load(LoadKind::Slot, 0));
     EXPECT_EQ(env().items, (std::map<int, int>{{4, 1}, {8, 1}, {12, 1}, {16, 1}, {17, 1}}));
     EXPECT_EQ(env().paymentMoney, 45);
+}
+
+TEST_F(StatusScreen, TheExchangeMarksARowFromAboveAndPointsToAnOfferWallOnlyWhereThereIsOne) {
+    for (const bool onAPhone : {false, true}) {
+        launch({}, onAPhone);
+        env().collectionStories = {StoryId::FirstDreamAfter};
+        openExchange(0);
+        EXPECT_EQ(game->button("tapjoy.png") != nullptr, onAPhone);
+    }
+    tapExchangeRow(2);
+    expectBarOver(ItemData::getName(12));
 }
 
 TEST_F(StatusScreen, AnExchangeNeedsTheFragmentsAndWritesNoSlotOfAnotherGame) {
@@ -176,12 +192,25 @@ TEST_F(StatusScreen, TheChartShowsWhatWasSeenAndDescribesOnlyWhatIsInView) {
     EXPECT_TRUE(game->shows("シナリオの進捗"));
     game->tapLabel("2日目");
     EXPECT_TRUE(game->shows(TalkContentsData::getStoryDescription(6)));
+
+    // The cursor must not lie over the tapped panel, or a bright panel would look like a grey one.
+    game->tapLabel("1日目");
+    const engine::Vec2 tapped = game->label("1日目")->boxInScene().center();
+    const engine::Sprite* topmost = nullptr;
+    for (const engine::Sprite* each : game->all<engine::Sprite>()) {
+        if (each->texture()->path.ends_with("name_panel.png") && each->boxInScene().contains(tapped)) topmost = each;
+    }
+    ASSERT_NE(topmost, nullptr);
+    EXPECT_EQ(topmost->color(), (engine::Color{24, 192, 192}));
 }
 
-TEST_F(StatusScreen, TheChartsBarsStayInTheirFrameAtAnyZoom) {
+TEST_F(StatusScreen, TheChartsBarsStayInTheMarginOfTheirFrameAtAnyZoom) {
+    constexpr float margin = 10;
     open("scenario_chart.png");
     engine::ScrollView& view = *game->all<engine::ScrollView>().at(0);
-    const engine::Rect frame = view.boxInScene();
+    const engine::Rect inside = view.boxInScene();
+    const engine::Rect frame{inside.x - margin, inside.y, inside.width + 2 * margin, inside.height};
+    const engine::Rect panels{inside.x + 1, inside.y + 1, inside.width - 2, inside.height - 2};
     for (const float notches : {0.f, -10.f}) {
         game->wheel(frame.center(), notches);
         for (const engine::Vec2 end : {engine::Vec2{0, 0}, engine::Vec2{-1e5f, -1e5f}}) {
@@ -192,6 +221,7 @@ TEST_F(StatusScreen, TheChartsBarsStayInTheirFrameAtAnyZoom) {
                     const engine::Rect box = piece->boxInScene();
                     EXPECT_GE(box.x, frame.x - 1) << view.zoom();
                     EXPECT_LE(box.maxX(), frame.maxX() + 1) << view.zoom() << " at " << end.x;
+                    EXPECT_TRUE(box.intersection(panels).empty()) << "crosses the panels at " << view.zoom();
                 }
             }
         }

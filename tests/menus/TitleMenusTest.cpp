@@ -88,12 +88,13 @@ TEST_F(Collection, TheSoundRoomSavesItsFavouritesAndHidesThePagesButtons) {
 class HowToPlay : public MenuFixture {
 protected:
     HowToPlay() {
-        launch({.webServer = server.url(), .webSite = "http://site.test/"});
+        launch({.webServer = server.url(), .webSite = "http://site.test/", .supportAddress = "help@pellucor.test"});
         game->goTo(SceneId::Help);
     }
 
+    /// Back when negative.
     void turn(int pages) {
-        for (int i = 0; i < pages; ++i) game->tapAt(700, 300);
+        for (int i = 0; i < std::abs(pages); ++i) game->tapAt(pages > 0 ? 700 : 100, 300);
     }
 
     void upload() {
@@ -108,11 +109,14 @@ protected:
     const LoopbackServer server{{LoopbackServer::Reply{}}};
 };
 
-TEST_F(HowToPlay, NoRowLeavesThePageOrCoversAnother) {
+TEST_F(HowToPlay, NoRowLeavesThePageOrRunsIntoAnother) {
+    // Two rows closer than a space read as one.
+    constexpr float gap = 10;
     for (int page = 0; page <= lastHelpPage; ++page, turn(1)) {
         std::vector<engine::Rect> taken;
         for (const engine::Label* label : game->all<engine::Label>()) {
-            const engine::Rect box = label->boxInScene();
+            const engine::Rect text = label->boxInScene();
+            const engine::Rect box{text.x, text.y, text.width + gap, text.height};
             EXPECT_LE(box.maxX(), game->inLayout({790, 0}).x) << label->text();
             for (const engine::Rect& other : taken) EXPECT_TRUE(box.intersection(other).empty()) << label->text();
             taken.push_back(box);
@@ -127,13 +131,37 @@ TEST_F(HowToPlay, ALinkOpensItsPageAndTurnsNone) {
     EXPECT_TRUE(game->shows("このゲームについて"));
 }
 
-TEST_F(HowToPlay, TheContactPageShowsTheAddressOrSaysThatThereIsNone) {
-    turn(9);
-    EXPECT_TRUE(game->shows("連絡先は設定されていません"));
-    launch({.supportAddress = "help@pellucor.test"});
-    game->goTo(SceneId::Help);
-    turn(9);
-    EXPECT_TRUE(game->shows("  help@pellucor.test"));
+TEST_F(HowToPlay, SpeaksOnlyOfServicesThatAreThere) {
+    struct Case {
+        int page;
+        std::string_view text;
+    };
+    constexpr Case offers[] = {{0, "外部広告"},
+                               {0, "それでも受け取れない場合"},
+                               {0, "プライバシーポリシー"},
+                               {9, "お問い合わせ"},
+                               {9, "公式サイト"},
+                               {9, "  help@pellucor.test"},
+                               {10, "サイトへ"}};
+    for (const bool configured : {false, true}) {
+        SCOPED_TRACE(configured ? "configured" : "bare");
+        if (configured) {
+            launch({.webSite = "http://site.test/", .supportAddress = "help@pellucor.test"}, /*offerWall=*/true);
+        } else {
+            launch();
+        }
+        game->goTo(SceneId::Help);
+        int page = 0;
+        for (const auto& [onPage, text] : offers) {
+            turn(onPage - page);
+            page = onPage;
+            EXPECT_EQ(game->shows(text), configured) << text;
+        }
+    }
+    // Every link that is shown leads somewhere.
+    turn(-10);
+    game->tapLabel("それでも受け取れない場合");
+    EXPECT_THAT(game->shell.urls, ElementsAre(EndsWith("page=SupportTapjoy")));
 }
 
 TEST_F(HowToPlay, NineTapsOnTheAddressUploadTheRecords) {
@@ -148,16 +176,17 @@ TEST_F(HowToPlay, NineTapsOnTheAddressUploadTheRecords) {
     game->http.answer(reply.get_future().get());
     EXPECT_THAT(server.requests().at(0).head, testing::StartsWith("POST /save/savedata.php "));
     EXPECT_EQ(server.requests().at(0).body, ConfigDataManager::GetUserSharedUserDefault());
-    ASSERT_TRUE(game->waitForText("データ送信しました"));
+    ASSERT_TRUE(game->waitForText("データを送信しました"));
     answer("ok");
     turn(1);
     EXPECT_TRUE(game->shows("11/11"));
 }
 
-TEST_F(HowToPlay, AFailedUploadFreesThePage) {
+TEST_F(HowToPlay, AFailedUploadSaysSoAndFreesThePage) {
     upload();
     game->http.answer({.succeeded = false});
-    game->step();
+    ASSERT_TRUE(game->waitForText("データを送信できませんでした"));
+    answer("ok");
     turn(1);
     EXPECT_FALSE(Screen::popupOpen());
     EXPECT_TRUE(game->shows("11/11"));

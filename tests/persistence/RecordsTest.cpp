@@ -148,9 +148,11 @@ TEST(Records, SurviveARestartOnTheRealStore) {
     ASSERT_TRUE(Load(LoadKind::BattleAuto));
     EXPECT_EQ(env.sceneId, SceneId::Battle);
     EXPECT_EQ(env.currentSaveSlot, 1) << "the slot of the same play-through";
+    env.previousSceneId = SceneId::Load;  // as the switch to the battle leaves it
     env.battleTurn = env.resumeBattleTurn;
     Save(SaveKind::BattleAuto);
-    EXPECT_EQ(GetUserSharedUserDefault(), saved);
+    EXPECT_EQ(GetUserSharedUserDefault(), saved) << "the battle still goes on from the town";
+    EXPECT_FALSE(isDamaged(autosaveRow));
 }
 
 TEST(Records, ASkillBoughtInAnotherSlotIsThereAfterLoading) {
@@ -258,6 +260,37 @@ TEST(Records, ExportThenImportRestoresEveryRecord) {
     EXPECT_FALSE(hasRecord(autosaveRow));
 }
 
+TEST(Records, AnImportKeepsWhatItReplacedUntilItIsPutBack) {
+    TestGame game;
+    EXPECT_FALSE(hasReplacedRecords());
+    EXPECT_FALSE(restoreReplacedRecords());
+    playAWhile();
+    Save(SaveKind::Slot, 0);
+    const std::string mine = GetUserSharedUserDefault();
+    const std::string theirs = "<d_syd>{\"py_my\":7}</d_syd>\n<d_sl1></d_sl1>\n";
+
+    ASSERT_TRUE(SetUserSharedUserDefault(theirs));
+    EXPECT_FALSE(hasRecord(0));
+    ASSERT_TRUE(hasReplacedRecords());
+    // The kept records are no record of the game's: they are not exported.
+    const std::string imported = GetUserSharedUserDefault();
+    EXPECT_EQ(imported.find("py_my\":42"), imported.npos);
+
+    ASSERT_TRUE(restoreReplacedRecords());
+    EXPECT_EQ(GetUserSharedUserDefault(), mine);
+    ASSERT_TRUE(Load(LoadKind::Slot, 0));
+    EXPECT_EQ(pGameEnv->paymentMoney, 42);
+    // Putting back twice is undoing the putting back.
+    ASSERT_TRUE(restoreReplacedRecords());
+    EXPECT_EQ(GetUserSharedUserDefault(), imported);
+
+    // A download that holds no record replaces nothing, and so keeps nothing.
+    ASSERT_TRUE(restoreReplacedRecords());
+    EXPECT_FALSE(SetUserSharedUserDefault("no records"));
+    EXPECT_TRUE(restoreReplacedRecords());
+    EXPECT_EQ(GetUserSharedUserDefault(), imported);
+}
+
 TEST(Records, AGameKilledWhileItSavesLeavesAWholeStore) {
     const TempFolder folder;
     const auto open = [&] { return TestSetup{.store = std::make_shared<desktop::SqliteStore>(folder / "saves.db")}; };
@@ -287,6 +320,43 @@ TEST(Records, AGameKilledWhileItSavesLeavesAWholeStore) {
         ASSERT_TRUE(Load(LoadKind::Slot, 0));
         ASSERT_EQ(pGameEnv->paymentMoney, pGameEnv->storyTextIndex);
     }
+}
+
+/// A store that was found damaged when it was opened.
+class SalvagedStore : public MemoryStore {
+public:
+    std::optional<Salvage> salvage() const override { return salvage_; }
+    Salvage salvage_{.setAsideAs = "/saves/saves.db.damaged"};
+};
+
+TEST(Records, AStoreFoundDamagedTellsThePlayerWhatWasKeptAndWhatWasLost) {
+    const auto store = std::make_shared<SalvagedStore>();
+    {
+        TestGame game({.store = std::make_shared<MemoryStore>()});
+        playAWhile();
+        Save(SaveKind::Slot, 0);
+        Save(SaveKind::Slot, 1);
+        store->stored = game.memoryStore().stored;
+    }
+    // The file gave back slot 2 whole and slot 1 in pieces, and could not give back slot 3 at all.
+    store->stored["d_sl1"].resize(40);
+    store->stored.erase("d_sl3");
+    store->salvage_.kept = {"d_com", "d_rd_tx", "d_sl1", "d_sl2", "d_syd"};
+    store->salvage_.lost = {"d_sl3"};
+
+    {
+        TestGame game({.store = store});
+        ASSERT_TRUE(game.waitForScene(SceneId::Title));
+        ASSERT_TRUE(game.waitForText("保存先が壊れていました"));
+        EXPECT_EQ(game.label("保存先が壊れていました")->text(),
+                  "保存先が壊れていました。\n【残ったデータ】\nファイル2、設定、\nコレクション、既読\n"
+                  "【失われたデータ】\nファイル1、ファイル3");
+        EXPECT_EQ(pGameEnv->paymentMoney, 42);
+    }
+
+    store->salvage_.kept = store->salvage_.lost = {};
+    TestGame game({.store = store});
+    EXPECT_TRUE(game.waitForText("読み出せたデータは\nありませんでした"));
 }
 
 }  // namespace

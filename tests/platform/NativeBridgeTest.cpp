@@ -17,7 +17,7 @@ TEST(NativeBridge, OpensOnlyAddressesThatAreSet) {
 }
 
 TEST(NativeBridge, EveryCallFindsItsMethodInTheActivity) {
-    TestGame game;
+    TestGame game({.settings = {.storePage = "https://store.example/"}, .offerWall = true});
     NativeBridge::openTweetDialog("夢");
     NativeBridge::ConnectGooglePlay();
     NativeBridge::TapJoyAll();
@@ -34,4 +34,30 @@ TEST(NativeBridge, AnAdvertThatIsNotLoadedIsNotShown) {
     EXPECT_FALSE(NativeBridge::AdMobShow(NativeBridge::banner));
     NativeBridge::SetIntertitial(false);
     EXPECT_THAT(game.ads.calls, ElementsAre("cache full_ad"));
+}
+
+TEST(NativeBridge, TellsWhichServicesAreThere) {
+    using enum NativeBridge::Service;
+    constexpr NativeBridge::Service everyService[] = {OfferWall, Video, StorePage, Account, Site, SupportMail};
+    const auto present = [&] {
+        std::vector<bool> found;
+        for (const NativeBridge::Service service : everyService) found.push_back(NativeBridge::has(service));
+        return found;
+    };
+    {
+        TestGame bare;
+        EXPECT_THAT(present(), ElementsAre(false, false, false, false, false, false));
+    }
+    {
+        // An account is shown by its name and followed at its page: one without the other is no account.
+        TestGame halfAnAccount({.settings = {.accountHandle = "@pellucor"}});
+        EXPECT_FALSE(NativeBridge::has(Account));
+    }
+    TestGame phone({.settings = {.webSite = "https://example.org/",
+                                 .storePage = "https://store.example/",
+                                 .accountPage = "https://example.org/account",
+                                 .accountHandle = "@pellucor",
+                                 .supportAddress = "help@example.org"},
+                    .offerWall = true});
+    EXPECT_THAT(present(), ElementsAre(true, true, true, true, true, true));
 }

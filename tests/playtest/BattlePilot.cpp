@@ -152,6 +152,8 @@ void BattlePilot::panTo(const BattleMap& map, Cell cell) {
     }
     game_.press(grip);
     game_.wait(0.3f);
+    // The finger's first move only marks where it is.
+    game_.moveTo(grip + Vec2{0.1f, 0});
     game_.moveTo(grip + offset * 0.3f);
     // The last move sets the speed of the glide.
     game_.moveTo(grip + offset * 0.3f + Vec2{0.1f, 0});

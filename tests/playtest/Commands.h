@@ -6,10 +6,13 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Geometry.h"
+
 class TestGame;
 namespace engine {
 class Node;
-}
+struct Size;
+}  // namespace engine
 
 /// What `fail` throws: it already tells where the game stood.
 struct Failure : std::runtime_error {
@@ -22,7 +25,8 @@ struct Failure : std::runtime_error {
 std::string playCampaign(std::uint32_t seed, int playThroughs, bool assisted);
 std::string playMonkey(std::uint32_t seed, long frames);
 std::string checkContent();
-std::string drawGallery(const std::string& folder);
+/// At a view of `view` pixels; with `battlesOnly`, only the states of the battles that a play-through cannot reach.
+std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly);
 std::string runBenchmark();
 /// A window that shows one colour until it is closed, for the benchmark to compare the game with.
 int showBareWindow();

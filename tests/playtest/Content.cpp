@@ -95,6 +95,9 @@ private:
         const Size room = inWindow ? TextWindow::room : LayoutSize;
         if (label.boundingBox().width > room.width || label.boundingBox().height > room.height)
             report("overflows: " + line.text);
+        // The window breaks a row that is too long at any letter, which splits a word: rows end at the line feeds.
+        if (inWindow && label.lineCount() > std::ranges::count(line.text, '\n') + 1)
+            report("breaks a row inside a word: " + line.text);
     }
 
     void checkPortrait(int chara, int face, int accessory) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "playtest/Commands.h"
+#include "playtest/Gallery.h"
 #include "playtest/Gamer.h"
 #include "playtest/Moments.h"
 #include "state/GameEnv.h"
@@ -90,9 +91,15 @@ void leafThrough(TestGame& game, Photographer& photographer) {
 
 }  // namespace
 
-std::string drawGallery(const std::string& folder) {
+std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly) {
     Photographer photographer(folder);
-    Gamer player(1, Gamer::Play::Assisted, [&](TestHost& game, auto) { photographer.watch(game); });
+    if (battlesOnly) {
+        TestGame game(TestSetup{.view = view});
+        drawBattleStates(game, [&](const std::string& name) { photographer.take(game, name); });
+        return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
+    }
+    Gamer player(
+        1, Gamer::Play::Assisted, [&](TestHost& game, auto) { photographer.watch(game); }, view);
     player.playThrough();
     TestGame& game = player.game();
     game.wait(intoTheCredits);
@@ -106,5 +113,7 @@ std::string drawGallery(const std::string& folder) {
         }
         leafThrough(game, photographer);
     });
+    TestGame states(TestSetup{.view = view});
+    drawBattleStates(states, [&](const std::string& name) { photographer.take(states, name); });
     return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
 }

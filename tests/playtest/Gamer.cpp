@@ -5,9 +5,9 @@
 #include "battle/Board.h"
 #include "playtest/Commands.h"
 
-Gamer::Gamer(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame)
+Gamer::Gamer(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame, engine::Size view)
     : play_(play),
-      setup_{.store = std::make_shared<MemoryStore>(), .seed = seed << 16U},
+      setup_{.store = std::make_shared<MemoryStore>(), .seed = seed << 16U, .view = view},
       afterFrame_(std::move(afterFrame)) {
     diary_.trains = play == Play::Fair;
     launch();

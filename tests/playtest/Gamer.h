@@ -12,8 +12,8 @@ public:
     /// Whether the developer's switches for endless SP and triple experience are on.
     enum class Play { Fair, Assisted };
 
-    /// `afterFrame` goes to every game that is launched.
-    Gamer(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame = {});
+    /// `afterFrame` goes to every game that is launched, in a view of `view` pixels.
+    Gamer(std::uint32_t seed, Play play, TestHost::FrameWatcher afterFrame = {}, engine::Size view = TestSetup{}.view);
 
     void act();
     /// Plays until the credits begin.

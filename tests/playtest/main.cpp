@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 
 #include "playtest/Commands.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) try {
     bool assisted = false;
     long frames = 100'000;
     std::string folder;
+    engine::Size view = TestSetup{}.view;
 
     CLI::App options("Plays Pellucor without a window.", "playtest");
     options.require_subcommand(1);
@@ -43,6 +45,21 @@ int main(int argc, char** argv) try {
     auto* content = options.add_subcommand("content", "Read every script along every branch");
     auto* gallery = options.add_subcommand("gallery", "Draw every screen and page");
     gallery->add_option("DIR", folder)->required();
+    gallery
+        ->add_option_function<std::string>(
+            "--view",
+            [&](const std::string& text) {
+                int width = 0, height = 0;
+                char by = 0;
+                if (std::sscanf(text.c_str(), "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width <= 0 ||
+                    height <= 0)
+                    throw CLI::ValidationError("--view", fmt::format("\"{}\" is not a size such as 800x600", text));
+                view = {width, height};
+            },
+            "The window's size in pixels (1280x720)")
+        ->type_name("WxH");
+    bool battlesOnly = false;
+    gallery->add_flag("--battles", battlesOnly, "Only the states of the battles that a play-through passes by");
     options.add_subcommand("bench", "Measure speed and memory");
     auto* bareWindow = options.add_subcommand("bare-window")->group("");
     CLI11_PARSE(options, argc, argv);
@@ -54,7 +71,7 @@ int main(int argc, char** argv) try {
         fmt::print("{}\n", *campaign  ? playCampaign(seed, playThroughs, assisted)
                            : *monkey  ? playMonkey(seed, frames)
                            : *content ? checkContent()
-                           : *gallery ? drawGallery(folder)
+                           : *gallery ? drawGallery(folder, view, battlesOnly)
                                       : runBenchmark());
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("seed {}: {}", seed, failure.what()));

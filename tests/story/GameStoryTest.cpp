@@ -1,14 +1,19 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/BitmapFont.h"
+#include "engine/DrawList.h"
 #include "persistence/ConfigDataManager.h"
 #include "sound/Sounds.h"
 #include "story/OptionsPanel.h"
 #include "story/StoryFixture.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
 
 namespace {
 
@@ -58,6 +63,28 @@ TEST_F(StoryPlayer, ALineIsTypedOutAndATapFirstCompletesThenPassesIt) {
     EXPECT_EQ(story().scriptId(), 3);
 }
 
+TEST_F(StoryPlayer, ANewGameOpensOnItsQuoteWithNoEmptyWindowBeforeIt) {
+    writeStory(1, "$FONTSCREEN:BLACKFONTSCREEN | $TEXT:a quote | $END: | $TEXT:after it | $END:");
+    goTo(SceneId::Title);
+    wait(2);
+    tapButton("title_menu_start.png");
+    // The way in takes half a second, and the quote fades in over 1.25 seconds more.
+    constexpr int framesToTheQuote = 30 * 7 / 4 + 2;
+    const engine::Label* quote = nullptr;
+    for (int frame = 0; frame < framesToTheQuote && !(quote && quote->opacity() == engine::opaque); ++frame) {
+        step();
+        const engine::Sprite* curtain = sprite("BG/0.jpg");
+        EXPECT_FALSE(sprite("text_window.png") && !(curtain && curtain->opacity() == engine::opaque))
+            << "an empty window shows at frame " << frame;
+        quote = label("a quote");
+    }
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->opacity(), engine::opaque);
+    tapAt(400, 300);
+    ASSERT_TRUE(waitForText("after it"));
+    EXPECT_TRUE(sprite("text_window.png"));
+}
+
 TEST_F(StoryPlayer, AutoModeWaitsAndSkipModeStopsAtUnreadText) {
     env().skipMode = SkipMode::ReadOnly;
     env().readTextFlags[2] = {0xff, 0b11};
@@ -91,6 +118,7 @@ TEST_F(StoryPlayer, LeavingOrLoadingAtAnyLineChangesNothing) {
     for (const auto [text, time, choice] : {Line{"a", 8010900}, Line{"b", 8010901, "right"}, Line{"c", 8010931, "up"},
                                             Line{"d", 8010932}, Line{"e", 8010933}}) {
         leaveAndReturn();
+        env().previousSceneId = SceneId::GameStory;  // As the save screen leaves it.
         ASSERT_TRUE(ConfigDataManager::Save(SaveKind::Slot, 0));
         goTo(elsewhere);
         env().choiceResults = noChoices;
@@ -215,6 +243,27 @@ TEST_F(StoryPlayer, TimedLinesMoveOnByThemselvesAndKeepOverlaysShut) {
     EXPECT_FALSE(shows("alone") || sprite("card.png") || sprite("park.png"));
 }
 
+TEST_F(StoryPlayer, AStoryThatOpensOnASceneCardShowsItAtOnceWithNothingBefore) {
+    writeStory(2, "$BG:BG_PARK | $SCENE:CARD | $END: | $TEXT:after | $END:");
+    env().storyId = 2;
+    requestScene(SceneId::GameStory);
+    int frame = 0;
+    for (; frame < 30 && !sprite("card.png"); ++frame) {
+        step();
+        const engine::Sprite* curtain = sprite(filterPicture);
+        const bool covered = sprite("card.png") || (curtain && curtain->opacity() == engine::opaque);
+        EXPECT_FALSE((sprite("text_window.png") || sprite("park.png")) && !covered)
+            << "the room or an empty window shows at frame " << frame;
+    }
+    EXPECT_LE(frame, 3) << "The card is up as the story opens";
+    // Then it stands for 1.75 + 2.5 seconds and leaves in two fades of a second each.
+    constexpr int framesOfTheCard = 30 * 25 / 4;
+    for (; frame < framesOfTheCard && story().lineIndex() == 0; ++frame) step();
+    EXPECT_EQ(story().lineIndex(), 0) << "left the card at frame " << frame;
+    ASSERT_TRUE(waitUntil([] { return story().lineIndex() == 1; }, 0.2f));
+    EXPECT_TRUE(sprite("park.png") && !sprite("card.png"));
+}
+
 TEST_F(StoryPlayer, TheSkipJumpRunsUpToTheChoiceAndLeavesNothingOnScreen) {
     play(2, "$SCENE:CARD | $BG:BG_PARK | $END: | $SCENE:CARD | $BG:BG_BEACH | $SETFLAG:FLG_A | $END: | " +
                 numberedLines(2, 9) + "$CHOICE:go");
@@ -250,6 +299,97 @@ TEST_F(StoryPlayer, TheBacklogOpensAtTheNewestLineAndGivesTheChoiceBack) {
     tap(*sprite("close_button.png"));
     EXPECT_EQ(story().lineText(), "well?");
     EXPECT_EQ(story().mode(), Mode::Choice);
+}
+
+/// Where in the frame's draw list pictures are drawn, in order.
+class DrawOrder {
+public:
+    explicit DrawOrder(const engine::DrawList& list) : pass_(list.passes.back()) {}
+
+    /// Of the last batch drawn with any of these pictures; -1 when there is none.
+    int last(std::initializer_list<std::string_view> pictures) const {
+        int found = -1;
+        for (int batch = 0; batch < std::ssize(pass_.batches); ++batch) {
+            const engine::Texture* texture = pass_.batches[batch].brush.texture;
+            if (texture && std::ranges::find(pictures, texture->path) != pictures.end()) found = batch;
+        }
+        return found;
+    }
+    /// Of the first batch that draws this picture over the whole layout; -1 when there is none.
+    int firstCovering(std::string_view picture) const {
+        for (int batch = 0; batch < std::ssize(pass_.batches); ++batch) {
+            const engine::Batch& drawn = pass_.batches[batch];
+            if (!drawn.brush.texture || drawn.brush.texture->path != picture) continue;
+            float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+            for (int index = drawn.firstIndex; index < drawn.firstIndex + drawn.indexCount; ++index) {
+                const engine::Vec2 corner = pass_.vertices[pass_.indices[index]].position;
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+                bottom = std::min(bottom, corner.y);
+                top = std::max(top, corner.y);
+            }
+            if (right - left >= LayoutSize.width && top - bottom >= LayoutSize.height) return batch;
+        }
+        return -1;
+    }
+
+private:
+    const engine::Pass& pass_;
+};
+
+TEST_F(StoryPlayer, WhateverDimsTheStoryCoversItsPortraitsAndFaceAndTheDialogStandsAbove) {
+    env().clearCount = 1;
+    // The skip jump's question comes after lines have run by, so every line shows the two.
+    std::string script;
+    for (int line = 0; line < 9; ++line) {
+        script += fmt::format(
+            "$DISPCHARA:DISP_SOTA,DISP_KAKERU | $DISPFACE:FACE_NORMAL,FACE_NORMAL | "
+            "$CHARANAME:NAME_SOTA | $TEXT:line {} | $END: | ",
+            line);
+    }
+    play(2, script);
+    wait(1);
+    const struct {
+        std::string_view name;
+        std::function<void()> open;
+        std::string_view dialog;
+        std::function<void()> close;
+    } overlays[] = {
+        {"backlog", [&] { tapButton("menu_backlog.png"); }, "Image/UI/close_button.png",
+         [&] { tap(*sprite("close_button.png")); }},
+        {"options", [&] { tapButton("menu_option.png"); }, "Image/UI/btn_back_game.png",
+         [&] { tapButton("btn_back_game.png"); }},
+        {"question over the options",
+         [&] {
+             tapButton("menu_option.png");
+             tapButton("btn_back_title.png");
+         },
+         "Image/UI/popup_bg.png",
+         [&] {
+             wait(0.3f);
+             tapButton("pop_no.png");
+             tapButton("btn_back_game.png");
+         }},
+        {"question of the skip jump", [&] { pressSkipFourTimes(); }, "Image/UI/popup_bg.png",
+         [&] {
+             wait(0.3f);
+             tapButton("pop_no.png");
+         }},
+    };
+    for (const auto& overlay : overlays) {
+        SCOPED_TRACE(overlay.name);
+        overlay.open();
+        wait(0.5f);
+        const DrawOrder order(runtime().drawList());
+        const int portraits = order.last({"sota/normal.png", "kakeru/normal.png"});
+        const int dimmer = order.firstCovering(blackPicture);
+        EXPECT_GE(portraits, 0);
+        EXPECT_GT(dimmer, portraits);
+        EXPECT_GT(order.last({overlay.dialog}), dimmer);
+        overlay.close();
+        ASSERT_EQ(story().mode(), Mode::Normal);
+        ASSERT_FALSE(Screen::popupOpen());
+    }
 }
 
 TEST_F(StoryPlayer, OptionsApplyAtOnceAndHideAFourthDifficulty) {

@@ -9,6 +9,7 @@
 #include "story/outings/QuizBank.h"
 #include "story/outings/QuizEvent.h"
 #include "story/outings/QuizIntroductions.h"
+#include "story/script/StoryKeys.h"
 #include "toolkit/Labels.h"
 #include "units/Character.h"
 #include "units/Party.h"
@@ -74,6 +75,7 @@ TEST_F(Outings, ALoadedActionIsToldOnlyFromTheMenuThatItsRecordShowed) {
     next();
     choose("地面を調べる [45分]");
     const std::string firstLine = story().lineText();
+    env().previousSceneId = SceneId::GameStory;  // As the save screen leaves it.
     ASSERT_TRUE(ConfigDataManager::Save(SaveKind::Slot, 0));
     next();
 
@@ -183,6 +185,22 @@ TEST_F(Outings, QuizzesAndEncountersAreDrawnOnlyWhereTheyBelong) {
     EXPECT_THAT(drawnIn(Area::School, 505, 6, 8040300), Not(Contains(148)));
 }
 
+TEST_F(Outings, TheSunSetsOverTheLastHourOfADaysFreeTimeWhereThePlaceHasAPictureOfIt) {
+    struct Case {
+        Area area;
+        int script;
+        int time;
+        std::string_view background;
+    };
+    for (const Case& c :
+         {Case{Area::Park, 510, 8031759, "BG_PARK"}, Case{Area::Park, 510, 8031800, "BG_PARK_EVENING"},
+          Case{Area::Park, 510, 8031900, "BG_PARK_EVENING"}, Case{Area::Beach, 560, 8031830, "BG_BEACH"}}) {
+        setFreeTime(c.area, 5, c.time);
+        AreaMenu menu;
+        EXPECT_EQ(menu.arrivalScript(c.script, noChoice).front().bg, keyNumber(c.background)) << c.time;
+    }
+}
+
 TEST_F(Outings, TheSpecialEncounterIsFoughtWhenItsScriptEnds) {
     setFreeTime(Area::Forest, 16, 8090430);
     goTo(SceneId::GameStory);
@@ -214,25 +232,39 @@ TEST_F(Outings, AFightLeftForTheTitleIsForgotten) {
 TEST_F(Outings, AQuizGoesOnWhileTheAnswersAreRightAndPaysOnce) {
     env().quizRotation = 37;
     ChoiceAnswers answers = noChoices;
-    EXPECT_EQ(getQuizStory(196, answers).size(), 34u);
+    EXPECT_EQ(getQuizStory(196, answers).size(), 33u);
     EXPECT_TRUE(env().menuLocked);
 
     int asked = 0;
     for (const int question : {7, 8, 9, 0, 1}) answers[asked++] = getQuiz(6, question, 0).answer;
     ChoiceAnswers thirdWrong = answers;
     thirdWrong[2] = answers[2] % 4 + 1;
-    EXPECT_EQ(getQuizStory(196, thirdWrong).size(), 39u);
+    EXPECT_EQ(getQuizStory(196, thirdWrong).size(), 38u);
     EXPECT_EQ(env().paymentMoney, 0);
 
     const Script won = getQuizStory(196, answers);
-    ASSERT_EQ(won.size(), 46u);
-    EXPECT_THAT(won[44].text, HasSubstr("11(ワンワン)個"));
+    ASSERT_EQ(won.size(), 45u);
+    EXPECT_THAT(won[43].text, HasSubstr("11(ワンワン)個"));
     env().resumedFromBackground = true;
     const Script again = getQuizStory(196, answers);
-    EXPECT_EQ(again.size(), 45u);
-    EXPECT_NE(again[43].text, won[43].text);
+    EXPECT_EQ(again.size(), 44u);
+    EXPECT_NE(again[42].text, won[42].text);
     EXPECT_FALSE(env().resumedFromBackground);
     EXPECT_EQ(env().paymentMoney, 11);
+}
+
+TEST_F(Outings, TheQuizHostGreetsAsTheSceneOpensAndStandsOnTheGround) {
+    env().areaId = Area::Beach;
+    env().storyId = 194;
+    goTo(SceneId::GameStory);
+    ASSERT_TRUE(waitUntil([] { return story().awaitsTap(); }));
+    EXPECT_EQ(story().lineIndex(), 0);
+    EXPECT_EQ(story().lineText(), quizIntroduction(4).front().text);
+    // Its frames are 96 high, and its paws 5 above their foot: they rest 6 above the 200 of the window.
+    const engine::Sprite* dog = sprite("Item/dog.png");
+    ASSERT_TRUE(dog);
+    EXPECT_NEAR(dog->boxInScene().y, inLayout({0, 201}).y, 0.5f);
+    EXPECT_NEAR(dog->boxInScene().center().x, inLayout(layoutCenter).x, 0.5f);
 }
 
 TEST_F(Outings, EveryBuiltInTextFitsTheWindow) {

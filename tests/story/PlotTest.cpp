@@ -1,10 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "engine/Label.h"
 #include "persistence/ConfigDataManager.h"
 #include "story/StoryFixture.h"
 #include "story/plot/PlotMachine.h"
 #include "story/script/Cast.h"
+#include "toolkit/Labels.h"
+#include "toolkit/Popups.h"
 
 namespace {
 
@@ -14,6 +19,15 @@ using testing::HasSubstr;
 
 class Plot : public testing::Test, protected StoryFixture {
 protected:
+    /// The window would break a longer row inside a word, and more rows would run under its buttons.
+    static void expectFitsAMessageWindow(const std::string& message) {
+        engine::Label label(mainFont, message);
+        label.setWrapWidth(Util::popupTextWidth);
+        const auto rows = std::ranges::count(message, '\n') + 1;
+        EXPECT_EQ(label.lineCount(), rows) << message;
+        EXPECT_LE(rows, Util::popupRows) << message;
+    }
+
     std::optional<int> finish(int story) {
         env().storyId = story;
         env().storySituation = StorySituation::Scenario;
@@ -108,9 +122,11 @@ TEST_F(Plot, BonusesArePaidOnceAndAReplaySavesNothing) {
     EXPECT_EQ(env().sceneId, SceneId::Collect);
     EXPECT_FALSE(ConfigDataManager::hasRecord(0));
     EXPECT_THAT(env().pendingMessages,
-                ElementsAre(HasSubstr("矢田前悠生のシナリオを全て見つけました! 夢の欠片を10個Get!"),
-                            HasSubstr("小柳心音のシナリオを全て見つけました!\nボーナス"),
-                            HasSubstr("嗚呼、日常という名の幸福をクリアしました!")));
+                ElementsAre(HasSubstr("矢田前悠生のシナリオを\n全て見つけました!\n夢の欠片を10個Get!"),
+                            HasSubstr("小柳心音のシナリオを\n全て見つけました!\nボーナス"),
+                            HasSubstr("嗚呼、日常という名の幸福を\nクリアしました!")));
+    // The longest name, the longest title and the widest number the bonuses can show.
+    for (const std::string& message : env().pendingMessages) expectFitsAMessageWindow(message);
     env().collectionStories.insert(1002);
     finish(1002);
     EXPECT_EQ(env().paymentMoney, 50);
@@ -124,6 +140,7 @@ TEST_F(Plot, AnEndingWithNoSlotToSaveIntoSaysSo) {
     env().currentSaveSlot = ConfigDataManager::noSlot;
     finish(1000);
     EXPECT_THAT(env().pendingMessages, ElementsAre(HasSubstr("保存されませんでした")));
+    expectFitsAMessageWindow(env().pendingMessages.front());
 }
 
 TEST_F(Plot, TheClockKeepsToTheLimitsOfTheHalfDay) {

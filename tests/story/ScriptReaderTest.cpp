@@ -142,6 +142,15 @@ TEST_F(Reader, IncludesAreSplicedInButNeverInsideThemselves) {
               "abbc");
 }
 
+TEST_F(Reader, AScriptThatCannotBeReadIsNamedInTheLogAndTheRestGoesOn) {
+    files.overlay["text/b.txt"] = std::nullopt;
+    EXPECT_EQ(textsOf("$TEXT:a | $END: | $FILELOAD:FILE_B | $TEXT:c | $END:"), "ac");
+    files.overlay["text/a.txt"] = std::nullopt;
+    EXPECT_TRUE(readFile().empty());
+    EXPECT_THAT(shell.warnings,
+                ElementsAre("cannot read the script \"text/b.txt\"", "cannot read the script \"text/a.txt\""));
+}
+
 TEST_F(Reader, FaultsAreReportedToDevelopersOnly) {
     constexpr const char* faulty =
         "　 | prose | $CHARANAME:WHO | $DISPCHARA:WHO | $DISPFACE:WHO | $MOTION:JUMP,JUMP,JUMP,? | $MOTION:JUMP | "

@@ -16,7 +16,7 @@ constexpr const char* keys =
     "BG_PARK:park.png\r\nBG_BEACH:beach.png\r\nBG_LOST:lost.png\r\nCARD:card.png\r\n"
     "BGM_NORMAL:BGM/bgm_life1.mp3\r\nSE_FANFARE:SE/Story/fanfare.mp3\r\nITEM_DOG:Item/dog.png\r\nITEM_KEY:key.png\r\n"
     "FLG_A:a\r\nFLG_B:b\r\nFLG_READ_ALL_DIARY:diaries\r\nFLG_REN_JOIN:ren\r\nFLG_LASTBATTLE:flg_lastbattle\r\n"
-    "FILE_A:text/a.txt\r\nFILE_B:text/b.txt\r\n";
+    "FILE_A:text/a.txt\r\nFILE_B:text/b.txt\r\nBG_PARK_EVENING:park_evening.png\r\n";
 
 TestSetup smallWorld() {
     TestSetup setup{.files = {{"text/Define.txt", keys}}};

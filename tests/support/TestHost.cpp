@@ -55,7 +55,7 @@ TestHost::TestHost(std::unique_ptr<Application> application, TestSetup setup)
       random(setup.seed),
       clock(setup.time),
       ads(excursion_),
-      activity(excursion_, shell, setup.settings.storePage),
+      activity(excursion_, shell, setup.settings.storePage, setup.offerWall),
       store_(setup.store ? setup.store : std::make_shared<MemoryStore>()),
       runtime_(std::make_unique<Runtime>(
           Services{files, audio, *store_, random, clock, http, shell, ads, activity, setup.settings}, setup.view)) {

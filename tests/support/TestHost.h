@@ -21,6 +21,8 @@ struct TestSetup {
     std::uint32_t seed = 1;
     std::time_t time = TestClock::usualTime;
     engine::LaunchSettings settings;
+    /// Whether the activity has an offer wall and its video, as a phone's does. The desktop's has neither.
+    bool offerWall = false;
     /// In pixels.
     engine::Size view{1280, 720};
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/SeededRandom.h"
 
 using engine::SoundId;
@@ -126,17 +128,29 @@ void TestAds::show(std::string_view placement) {
     EmptyAds::show(placement);
 }
 
-TestActivity::TestActivity(desktop::Excursion& excursion, engine::Shell& shell, std::string storePage)
+TestActivity::TestActivity(desktop::Excursion& excursion, engine::Shell& shell, std::string storePage, bool offerWall)
     : DesktopActivity(
           excursion, shell,
           [this](std::string_view text) {
               clipboard = text;
               return true;
           },
-          std::move(storePage)) {}
+          std::move(storePage)),
+      excursion_(excursion),
+      offerWall_(offerWall) {}
 
 engine::Activity::Method TestActivity::find(std::string_view name, std::string_view signature) {
-    const Method method = DesktopActivity::find(name, signature);
+    constexpr std::string_view offerWallMethods[] = {"tapjoyConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"};
+    const bool ofOfferWall = std::ranges::find(offerWallMethods, name) != std::end(offerWallMethods);
+    Method method;
+    if (!ofOfferWall) {
+        method = DesktopActivity::find(name, signature);
+    } else if (offerWall_ && signature == "()V") {
+        // Connecting happens behind the game; the wall and the video cover it.
+        method = [this, covers = name != "tapjoyConnect"](std::string_view) {
+            if (covers) excursion_.request();
+        };
+    }
     if (!method) return {};
     return [this, method, name = std::string(name)](std::string_view text) {
         calls.push_back(name);

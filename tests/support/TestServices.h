@@ -158,14 +158,19 @@ private:
     void note(std::string call, std::string_view placement) { calls.push_back(call.append(placement)); }
 };
 
-/// The desktop's activity, with a clipboard of its own.
+/// The desktop's activity, with a clipboard of its own and, if asked, an offer wall whose every visit is a trip to the
+/// background and back.
 class TestActivity : public desktop::DesktopActivity {
 public:
-    TestActivity(desktop::Excursion& excursion, engine::Shell& shell, std::string storePage);
+    TestActivity(desktop::Excursion& excursion, engine::Shell& shell, std::string storePage, bool offerWall = false);
 
     Method find(std::string_view name, std::string_view signature) override;
 
     /// The names of the methods that were called.
     std::vector<std::string> calls;
     std::string clipboard;
+
+private:
+    desktop::Excursion& excursion_;
+    bool offerWall_;
 };

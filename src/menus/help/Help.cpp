@@ -88,7 +88,7 @@ void Help::follow(const Link& link) {
     if (++supportTapCount < tapsForUpload) return;
     supportTapCount = 0;
     askQuestion(
-        "不具合調査のためにゲーム情報を送信します。\n※個人情報は含まれません。", [this] { GameSendDataClickedYes(); },
+        "不具合調査のために\nゲーム情報を送信します。\n※個人情報は含まれません。", [this] { GameSendDataClickedYes(); },
         [this] { GameSendDataClickedNo(); });
 }
 
@@ -107,9 +107,10 @@ void Help::GameSendDataClickedNo() {
 
 void Help::SendDataResponseHandler(const HttpResponse& response) {
     if (response.succeeded) {
-        showMessage("データ送信しました。ご協力ありがとうございます。", [this] { GameSendDataClickedNo(); });
+        showMessage("データを送信しました。\nご協力ありがとうございます。", [this] { GameSendDataClickedNo(); });
     } else {
-        sending = false;
+        showMessage("データを送信できませんでした。\n通信環境を確認して、もう一度お試しください。",
+                    [this] { GameSendDataClickedNo(); });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Services.h"
 #include "front/Credits.h"
+#include "platform/NativeBridge.h"
 
 using engine::Color;
 using engine::white;
@@ -12,6 +13,8 @@ namespace {
 
 using Row = HelpPage::Row;
 using enum HelpPage::Link::Target;
+using NativeBridge::has;
+using NativeBridge::Service;
 
 constexpr Color yellow{240, 240, 32};
 constexpr Color orange{240, 128, 64};
@@ -24,29 +27,42 @@ Row beside(int top, std::string text, Color color = white) {
 }
 
 HelpPage aboutTheGame() {
-    return {
+    HelpPage page{
         .heading = "このゲームについて",
         .rows{
             {520, "○「Pellucor」概要", yellow},
             {500,
-             "不思議な夢の世界に囚われた主人公たちを、平穏な日常へと導くシミュレーション\n"
-             "RPGです。難易度はやや高めで、戦闘中のとっさの判断が勝敗を分けます。"},
+             "不思議な夢の世界に囚われた主人公たちを、平穏な日常へと導く\n"
+             "シミュレーションRPGです。難易度はやや高めで、\n"
+             "戦闘中のとっさの判断が勝敗を分けます。"},
             {420, "○夢の欠片について", yellow},
             {400, "夢の欠片は、ゲームを進めていくうちに自然と手に入ります。"},
             {360, "集めた欠片は、タイトルメニューの「夢の欠片」で追加コンテンツと交換できます。"},
             {320, "追加コンテンツは遊びの幅を広げるもので、ゲームの進行には影響しません。"},
             {280, "何も交換しなくても、最後まで遊ぶことができます。"},
-            {240, "※タイトル画面の外部広告で獲得した夢の欠片は、通信状況によっては受け取りが"},
-            {220, "　遅れることがあります。"},
-            {200, "　届かないときは、ゲームを再起動すると受け取れる場合があります。"},
-            {160, "それでも受け取れない場合", orange, 115},
-            {160, "プライバシーポリシー", orange, 510},
-            {120,
-             "このゲームは「アドベンチャーパート」と「バトルパート」でできています。\n"
-             "次のページから、それぞれについて説明します。"},
         },
-        .links{{WebSite, {90, 166}, {300, 30}, "SupportTapjoy"}, {WebSite, {490, 166}, {230, 30}, "PrivacyPolicy"}},
     };
+    // Fragments come from outside only where there is an offer wall or a video.
+    const bool outsideFragments = has(Service::OfferWall) || has(Service::Video);
+    // With neither the note nor a link below them, the last lines close up under the others.
+    page.rows.push_back({outsideFragments || has(Service::Site) ? 120 : 240,
+                         "このゲームは「アドベンチャーパート」と「バトルパート」でできています。\n"
+                         "次のページから、それぞれについて説明します。"});
+    if (outsideFragments) {
+        page.rows.insert(page.rows.end(),
+                         {{240, "※タイトル画面の外部広告で獲得した夢の欠片は、通信状況によっては受け取りが"},
+                          {220, "　遅れることがあります。"},
+                          {200, "　届かないときは、ゲームを再起動すると受け取れる場合があります。"}});
+    }
+    if (outsideFragments && has(Service::Site)) {
+        page.rows.push_back({160, "それでも受け取れない場合", orange, 115});
+        page.links.push_back({WebSite, {90, 166}, {300, 30}, "SupportTapjoy"});
+    }
+    if (has(Service::Site)) {
+        page.rows.push_back({160, "プライバシーポリシー", orange, 510});
+        page.links.push_back({WebSite, {490, 166}, {230, 30}, "PrivacyPolicy"});
+    }
+    return page;
 }
 
 HelpPage conversations() {
@@ -91,7 +107,7 @@ HelpPage exploring() {
                    "いくつかの行動から1つを選びます。アイテムが見つかる\nことや、仲間とのイベントが起きることがあります"
                    "。"),
             beside(240, "・探索率について", orange),
-            beside(220, "左上に表示されているのは、その場所の探索率です。\n冒険の幅を広げる大切な数値です。"),
+            beside(220, "時計の下に表示されているのは、その場所の探索率です。\n冒険の幅を広げる大切な数値です。"),
             beside(180,
                    "日中に<co=20f0f0>探索率を上げて100%にする</co>と、夢世界でも\nその場所へ行けるようになります。"),
             beside(140, "夢世界の探索では、戦闘になったり、物語にかかわる\nイベントが起きたりすることがあります。"),
@@ -151,10 +167,10 @@ HelpPage duels() {
             {260, "スキルには属性があり、パネルの色でも見分けられます。"},
             {240, "物理攻撃(赤)　武器や体術による攻撃です。攻撃力が高いほど威力が上がり、"},
             {220, "　　　　　　　相手の防御力で軽減されます。"},
-            {200, "魔法攻撃(青)　魔法による攻撃です。魔法適正が高いほど威力が上がり、"},
-            {180, "　　　　　　　相手の魔法適正で軽減されます。"},
+            {200, "魔法攻撃(青)　魔法による攻撃です。魔法適性が高いほど威力が上がり、"},
+            {180, "　　　　　　　相手の魔法適性で軽減されます。"},
             {160, "物理魔法(紫)　物理と魔法の両方の性質を持つ攻撃です。"},
-            {140, "　　　　　　　攻撃力と魔法適正のどちらも威力にかかわります。"},
+            {140, "　　　　　　　攻撃力と魔法適性のどちらも威力にかかわります。"},
             {120, "補助魔法(黄)　自分を強くしたり、敵を弱らせたりします。"},
             {100, "　　　　　　　効果は時間がたつと切れます。"},
             {80, "回復魔法(緑)　HPを回復します。"},
@@ -183,8 +199,8 @@ HelpPage duelTactics() {
             {280, "するのも作戦のひとつです。"},
             {260, "・戦闘ポジションについて", orange},
             {240,
-             "戦闘中にキャラクターの前をタップすると前へ、後ろをタップすると後ろへ、立ち\n"
-             "位置が一歩ずつ変わります。"},
+             "戦闘中にキャラクターの前をタップすると前へ、後ろをタップすると後ろへ、\n"
+             "立ち位置が一歩ずつ変わります。"},
             {200, "前方　攻撃力が上がり、SPもたまりやすくなります。"},
             {180, "　　　そのかわり防御力が下がります。"},
             {160, "中陣　戦闘開始時の立ち位置です。"},
@@ -198,7 +214,7 @@ HelpPage duelTactics() {
 
 HelpPage otherScreens() {
     return {
-        .heading = "バトルパートについて4 & その他画面",
+        .heading = "バトルパートについて 4 & その他画面",
         .rows{
             {520, "・バッドエンドとゲームオーバー", orange},
             {500, "同じキャラクターが二度戦闘不能になるとバッドエンドを迎え、\nゲームオーバーになります。"},
@@ -276,15 +292,9 @@ HelpPage moreHints() {
     };
 }
 
-/// Whoever runs the game may leave the address unset, and the page then says so rather than show an empty box.
-std::string supportAddress() {
-    const std::string& address = engine::services().settings.supportAddress;
-    return address.empty() ? "(連絡先は設定されていません)" : address;
-}
-
 HelpPage lastHints() {
-    return {
-        .heading = "ゲームヒント 3 & お問い合わせ",
+    HelpPage page{
+        .heading = "ゲームヒント 3",
         .rows{
             {520, "○戦闘不能の影響について", orange},
             {500, "戦闘不能になったキャラクターは、それ以降の個別シナリオが起こらなくなります。"},
@@ -301,14 +311,27 @@ HelpPage lastHints() {
             {260, "周回を重ねると、敵も少しずつ強くなります。"},
             {240, "また、2周目からは新しいイベントも起こります。"},
             {220, "前とは違う過ごし方で、別の結末を探してみてください。"},
-            {180, "○問い合わせ", orange},
-            {160, "攻略のヒントは公式サイトにも掲載しています(リンクは次のページにあります)。"},
-            {140, "ご感想やご要望、不具合のご報告は、下記のアドレスまでお寄せください。"},
-            {120, "不具合の場合は、お使いの機種と症状を書き添えていただけると助かります。"},
-            {80, "  " + supportAddress(), white, 295},
         },
-        .links{{SupportUpload, {190, 90}, {400, 40}}},
     };
+    // The questions go only where whoever runs the game has given a site or a mailbox.
+    const bool site = has(Service::Site);
+    const bool mail = has(Service::SupportMail);
+    if (!site && !mail) return page;
+    page.heading = "ゲームヒント 3 & お問い合わせ";
+    page.rows.push_back({180, "○問い合わせ", orange});
+    int top = 160;
+    if (site) {
+        page.rows.push_back({top, "攻略のヒントは公式サイトにも掲載しています(リンクは次のページにあります)。"});
+        top -= 20;
+    }
+    if (mail) {
+        page.rows.insert(page.rows.end(),
+                         {{top, "ご感想やご要望、不具合のご報告は、下記のアドレスまでお寄せください。"},
+                          {top - 20, "不具合の場合は、お使いの機種と症状を書き添えていただけると助かります。"},
+                          {80, "  " + engine::services().settings.supportAddress, white, 295}});
+        page.links.push_back({SupportUpload, {190, 90}, {400, 40}});
+    }
+    return page;
 }
 
 HelpPage creditsPage() {
@@ -319,13 +342,15 @@ HelpPage creditsPage() {
         .heading = "クレジット",
         .rows{
             {520, "Produced by  <co=20a0f0>Brelmont</co>", white, 285},
-            {520, "サイトへ", orange, 545},
             {500, "○開発スタッフ", yellow},
             {260, "○提供素材", yellow},
             {80, "最後までお読みいただきありがとうございました。", cyan, 190},
         },
-        .links{{WebSite, {520, 526}, {120, 30}}},
     };
+    if (has(Service::Site)) {
+        page.rows.push_back({520, "サイトへ", orange, 545});
+        page.links.push_back({WebSite, {520, 526}, {120, 30}});
+    }
     const auto addInTwoColumns = [&page](int firstTop, int place, std::string_view what, std::string_view who) {
         const int top = firstTop - 40 * (place / 2);
         const int left = 10 + 400 * (place % 2);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 #include "catalog/TalkContentsData.h"
 #include "engine/Action.h"
@@ -23,21 +24,34 @@ using namespace engine;
 namespace {
 
 enum Tag { Frame = backdropTag + 1, Chart, Window, Text, BackButton, DebugSwitch };
-enum ContentTag { Lines, Plate, Caption, Cursor };
+// The cursor glows from behind the tapped panel, which keeps the colour that tells how far it was seen.
+enum ContentTag { Lines, Cursor, Plate, Caption };
 
 constexpr Rect viewArea{50, 120, 700, 400};
 constexpr std::string_view platePicture = "Image/name_panel.png";
 constexpr Color dark{32, 32, 32};
 constexpr Color grey{128, 128, 128};
 
+constexpr Rgba rule = withOpacity(grey, opaque);
+/// Half the distance between two chapters of a route.
+constexpr float halfColumn = 110;
+
 void addHeadings(Node& content, DrawNode& lines) {
-    constexpr Rgba rule = withOpacity(grey, opaque);
     Util::SetCreateFontLT(content, "メインシナリオ", {35, 890}, Caption, 1, {240, 226, 160});
     Util::SetCreateFontLT(content, "サブシナリオ", {750, 890}, Caption, 1, {216, 240, 128});
     lines.addSegment({280, 800}, {280, 150}, 1, rule);
+}
+
+/// A rule under each route that has a panel in sight, as far as its last one: rules under nothing would only draw an
+/// empty grid.
+void addRouteRules(DrawNode& lines, std::span<const Vec2> shownCenters) {
     for (int route = 0; route < chartRouteCount; ++route) {
-        const int y = chartRouteY(route) - 40;
-        lines.addSegment({280, y}, {1970, y}, 1, rule);
+        const auto y = static_cast<float>(chartRouteY(route));
+        float end = 0;
+        for (const Vec2 center : shownCenters) {
+            if (center.y == y) end = std::max(end, center.x + halfColumn);
+        }
+        if (end > 0) lines.addSegment({280, y - 40}, {end, y - 40}, 1, rule);
     }
 }
 
@@ -63,6 +77,13 @@ Node& cursorIn(Node& content) {
     if (Node* cursor = content.child(Cursor)) return *cursor;
     Sprite* cursor = Util::addPicture(content, platePicture, {}, Cursor);
     Util::attachMakerEffect(cursor, platePicture, 1, 1);
+    // Laid over the panel, the pale plate would grey it, and grey means seen in another play-through. Larger and
+    // behind it, the plate is a halo around it instead.
+    cursor->setScale(1.12f, 1.3f);
+    cursor->setBlend(Blend::Screen);
+    for (const auto& marker : cursor->children()) {
+        if (auto* glow = dynamic_cast<Sprite*>(marker.get())) glow->setBlend(Blend::Screen);
+    }
     cursor->setOpacity(128);
     cursor->setColor({255, 255, 128});
     cursor->run(repeatForever(sequence(sineInOut(fadeTo(0.5f, 192)), sineInOut(fadeTo(0.5f, 128)))));
@@ -98,8 +119,9 @@ void ChartPage::createChartScene() {
     view_->setBounces(false);
     view_->setZoomRange(0.5f, 2);
     view_->setSwallowsTouches(false);
-    const auto refreshBars = [upright = ScrollBarView::create(*view_, ScrollBarView::BarType::VerticalInside),
-                              level = ScrollBarView::create(*view_, ScrollBarView::BarType::HorizontalInside)] {
+    // In the frame's margin, where they cross no panel.
+    const auto refreshBars = [upright = ScrollBarView::create(*view_, ScrollBarView::BarType::VerticalOutside),
+                              level = ScrollBarView::create(*view_, ScrollBarView::BarType::HorizontalOutside)] {
         upright->refresh();
         level->refresh();
     };
@@ -109,6 +131,9 @@ void ChartPage::createChartScene() {
     addHeadings(view_->container(), lines);
     panels_.clear();
     for (const ChartPanel& panel : chartPanels(pGameEnv->debugMode)) createChartPanel(panel, lines);
+    std::vector<Vec2> shownCenters;
+    for (const ShownPanel& panel : panels_) shownCenters.push_back(panel.plate->position());
+    addRouteRules(lines, shownCenters);
     text_->setText(
         "シナリオの進捗を確認できます｡\n明るいパネルは現在の周回で見たものです。\n"
         "灰色のパネルは別の周回で見たことがあるものです。");
@@ -152,6 +177,6 @@ void ChartPage::select(const ShownPanel& panel) {
     cursorIn(view_->container()).setPosition(panel.plate->position());
     if (!pGameEnv->debugMode) return;
     Screen::askQuestion(
-        "【デバッグ用】\nこのチャートを通過済にしますか。",
+        "【デバッグ用】\nこのチャートを\n通過済にしますか。",
         [story] { Util::InsertPassedStory(story, true, true, true); }, decline);
 }

@@ -40,7 +40,8 @@ void PopupBackTitle() {
 void GameTapjoyClicked() {
     if (Screen::popupOpen() || Util::isTutorialOpen()) return;
     Screen::askQuestion(
-        "タイトル画面の右上の「夢の欠片」から入手できます。タイトルへ戻りますか? ※セーブしていないデータは失われます",
+        "夢の欠片はタイトル画面の\n右上の「夢の欠片」から\n入手できます。\nタイトルへ戻りますか?"
+        "\n※セーブしていないデータは\n失われます",
         PopupBackTitle, decline);
 }
 
@@ -72,7 +73,7 @@ void ExchangePage::tapped(Vec2 scenePoint) {
     const ShopRow item = goodsOf(offers[*row]);
     if (row != counter_->list().selection()) counter_->select(*row, item.description);
     const auto question =
-        fmt::format("このアイテムを夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個\n※自動でセーブされます。",
+        fmt::format("このアイテムを\n夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個\n※自動でセーブされます。",
                     item.name, item.price);
     GoodsCounter::offer(item, question, [this, item] { PopupShopYes(item); });
 }

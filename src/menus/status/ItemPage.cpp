@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "catalog/ItemData.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "sound/SoundManager.h"
 #include "state/GameEnv.h"
 #include "toolkit/Labels.h"
@@ -13,17 +15,38 @@ using namespace engine;
 
 namespace {
 
-enum Tag { Frame, List, Window, Text, CloseButton };
+enum Tag { Backing, Frame, List, Window, Text, CloseButton };
 
-constexpr Rect view{160, 120, 480, 470};
+/// With its frame and the description's window below it, the list stands in the middle of the screen, and the balance
+/// above it stays in sight.
+constexpr Rect view{160, 125, 480, 403};
+/// On the frame's top right corner, below the balance.
+constexpr Vec2 closeCenter{640, view.maxY() + 10};
+/// The list lies over the main page, whose names and calendar must not show through it.
+constexpr Rgba backing{14, 16, 46, 236};
+/// The frame's margin around the view.
+constexpr float margin = 10;
+/// Flattened, so that the description's window ends above the bottom of the screen.
+constexpr Vec2 windowScale{0.85f, 0.62f};
+constexpr Vec2 windowCenter{400, 57};
 
 }  // namespace
 
 ItemPage::ItemPage(Close close)
     : close_(std::move(close)),
       description_(Util::SetCreateFontLT(*this, "", {180, 65}, Text, 0.75f)),
-      closeButton_(Util::addPicture(*this, closePicture, {640, 576}, CloseButton)) {
-    Util::SetCreateSprite(*this, windowPicture, {400, 50}, Window, 0.85f);
+      closeButton_(Util::addPicture(*this, closePicture, closeCenter, CloseButton)) {
+    if (Sprite* window = Util::SetCreateSprite(*this, windowPicture, windowCenter, Window)) {
+        window->setScale(windowScale.x, windowScale.y);
+        // Inside its notched corners, so that they stay the window's own.
+        constexpr float inset = 6;
+        const Size size{window->contentSize().width * windowScale.x - 2 * inset,
+                        window->contentSize().height * windowScale.y - 2 * inset};
+        Util::addAt(*this, std::make_shared<ColorLayer>(backing, size),
+                    windowCenter - Vec2{size.width, size.height} / 2, Backing);
+    }
+    Util::addAt(*this, std::make_shared<ColorLayer>(backing, Size{view.width + 2 * margin, view.height + 2 * margin}),
+                view.origin() - Vec2{margin, margin}, Backing);
     Util::DrawBox(*this, view.x, view.y, view.width, view.height, Frame);
     std::vector<ScrollList::Row> rows;
     for (const auto& [id, count] : pGameEnv->items) {

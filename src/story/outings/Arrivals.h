@@ -10,12 +10,12 @@ struct AreaArrival {
     int dayStory;
     int nightStory;
     std::string_view greeting;
-    std::string_view background;  ///< The key by day; by night it ends in _NIGHT.
+    std::string_view background;  ///< The key by day; by night it ends in _NIGHT, and at sunset in _EVENING.
     bool hostsQuiz;
 };
 
 inline constexpr AreaArrival arrivals[] = {
-    {Area::School, 501, 505, "僕らの通う学校だ", "BG_SCHOOL_ENTRANCE", false},
+    {Area::School, 501, 505, "俺達の通う学校だ", "BG_SCHOOL_ENTRANCE", false},
     {Area::Park, 510, 515, "公園に到着した", "BG_PARK", true},
     {Area::ShoppingStreet, 520, 525, "商店街に到着した", "BG_SHOPMOLL", true},
     {Area::Station, 530, 535, "駅前に到着した", "BG_STATION", true},

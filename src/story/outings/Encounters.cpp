@@ -26,14 +26,14 @@ Script ordinaryEncounter(bool fights) {
 }
 
 constexpr SpokenLine foreboding[] = {
-    {sotaGrieving, "な、何だろう……。なんかとてつもなくヤバイ気配がしないか?"},
-    {kanaeGrieving, "確かに何か妙な気配が近づいてきてるような気が……。"},
+    {sotaGrieving, "な、何だろう……。\nなんかとてつもなくヤバイ気配が\nしないか?"},
+    {kanaeGrieving, "確かに何か妙な気配が\n近づいてきてるような気が……。"},
     {kakeruAngry, "オレの野生の勘が言っている! ヤバイぞこれは! "},
-    {yonaGrieving, "階上君の野生の勘はどうでもいいけど、とにかく危なさそうだから引き返そうよ。"},
+    {yonaGrieving, "階上君の野生の勘はどうでもいいけど、\nとにかく危なさそうだから\n引き返そうよ。"},
 };
 
 constexpr SpokenLine standingGround[] = {
-    {sotaAngry, "ちょっと待って。原因突き止めてからでも遅くはないのでは……。"},
+    {sotaAngry, "ちょっと待って。\n原因突き止めてからでも\n遅くはないのでは……。"},
     {kakeruAngry, "お、おい向こうに何かいるぞ!?\n"},
     {sotaAngry, "き、気づかれた!向かってくる!!\nか、構えて!!"},
 };

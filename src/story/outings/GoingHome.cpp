@@ -3,13 +3,13 @@
 #include "story/script/StoryKeys.h"
 
 Script BackHomeRealWorld() {
-    return {{.text = "そろそろ遅くなってきた家に帰ろう..."}, {.text = "俺は帰路についた"}};
+    return {{.text = "そろそろ遅くなってきた。家に帰ろう……"}, {.text = "俺は帰路についた。"}};
 }
 
 Script BackHomeDreamWorld() {
-    return {{.text = "そろそろ朝になるな...｡"}, {.text = "俺達は行動を謹んで待機した。"}};
+    return {{.text = "そろそろ朝になるな……。"}, {.text = "俺達は物陰に身を潜めて夜明けを待った。"}};
 }
 
 Script BackHomeDayEnd() {
-    return {{.bg = keyNumber("BG_MY_ROOM_NIGHT"), .text = "帰宅した｡"}, {.text = "さてとそろそろ寝ようか"}};
+    return {{.bg = keyNumber("BG_MY_ROOM_NIGHT"), .text = "帰宅した｡"}, {.text = "さてと、そろそろ寝ようか。"}};
 }

@@ -61,8 +61,11 @@ void payPrize(Script& script, int storyId, int fragments) {
 Script getQuizStory(int storyId, const ChoiceAnswers& choices) {
     pGameEnv->menuLocked = true;
     const int set = storyId - StoryId::FirstQuiz;
-    Script script{{.bg = backgroundOfArea(), .bgm = keyNumber("BGM_COMEDY")}};
+    Script script;
     appendSpoken(script, quizIntroduction(set));
+    // The host speaks as the scene opens, so the window is never shown empty.
+    script.front().bg = backgroundOfArea();
+    script.front().bgm = keyNumber("BGM_COMEDY");
 
     if (askQuestions(script, set, choices)) {
         praise(script);

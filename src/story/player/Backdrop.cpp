@@ -1,6 +1,7 @@
 #include "story/player/Backdrop.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/Action.h"
 #include "story/Filters.h"
@@ -35,11 +36,11 @@ Node* replacePicture(Node& stage, int key, int tag) {
 Backdrop::Backdrop(Node& stage, std::function<void()> onTransitionEnd)
     : stage_(stage), onTransitionEnd_(std::move(onTransitionEnd)) {}
 
-void Backdrop::show(const StoryData& script, int line, bool skipping) {
+void Backdrop::show(const StoryData& script, int line, bool skipping, bool opensTheScreen) {
     const int key = script.getDataBG(line);
     const BackgroundFade fade = script.getDataBGEffect(line);
     transitionBusy_ = false;
-    if (const int card = script.getDataScene(line); card != noKey) startSceneCard(card, key);
+    if (const int card = script.getDataScene(line); card != noKey) startSceneCard(card, key, opensTheScreen);
     if (fade != BackgroundFade::None) {
         startFade(fade, key, skipping);
     } else if (key != noKey && key != shownBg_) {
@@ -84,16 +85,20 @@ void Backdrop::startFade(BackgroundFade fade, int key, bool skipping) {
                       call([this] { endTransition(); })));
 }
 
-void Backdrop::startSceneCard(int card, int key) {
+void Backdrop::startSceneCard(int card, int key, bool opensTheScreen) {
     const Action putUp = call([=, this] {
         replacePicture(stage_, card, StageTag::SceneCard);
         ChangeBG(key);
     });
     const Action takeDown = call([this] { stage_.removeChild(StageTag::SceneCard); });
     transitionBusy_ = true;
-    addScreenFilter(StageTag::Curtain, white, 0)
-        .run(sequence(softFade(1.75f, opaque), putUp, softFade(1.75f, 0), delay(2.5f), softFade(1, opaque), takeDown,
-                      softFade(1, 0), removeSelf(), call([this] { endTransition(); })));
+    // A card that opens the screen has nothing to fade from: the background and the empty window that it is about to
+    // cover would only flash up before it.
+    std::vector<Action> steps;
+    if (!opensTheScreen) steps.push_back(softFade(1.75f, opaque));
+    steps.insert(steps.end(), {putUp, softFade(1.75f, 0), delay(2.5f), softFade(1, opaque), takeDown, softFade(1, 0),
+                               removeSelf(), call([this] { endTransition(); })});
+    addScreenFilter(StageTag::Curtain, white, opensTheScreen ? opaque : 0).run(sequence(std::move(steps)));
 }
 
 void Backdrop::endTransition() {

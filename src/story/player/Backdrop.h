@@ -11,8 +11,9 @@ public:
     /// `onTransitionEnd` is called when a fade or a scene card is over, for the next line to begin.
     Backdrop(engine::Node& stage, std::function<void()> onTransitionEnd);
 
-    /// Starts the line's scene card, change of background and fade. A fade takes half as long while `skipping`.
-    void show(const StoryData& script, int line, bool skipping);
+    /// Starts the line's scene card, change of background and fade. A fade takes half as long while `skipping`. A card
+    /// that `opensTheScreen` is up at once, on a white curtain that need not fade in first.
+    void show(const StoryData& script, int line, bool skipping, bool opensTheScreen);
     /// Only puts up the line's background, at once.
     void jumpTo(const StoryData& script, int line);
     void play(ScreenEffect effect);
@@ -29,7 +30,7 @@ public:
 private:
     void crossFadeTo(int key);
     void startFade(BackgroundFade fade, int key, bool skipping);
-    void startSceneCard(int card, int key);
+    void startSceneCard(int card, int key, bool opensTheScreen);
     void endTransition();
     engine::Node& addScreenFilter(int tag, engine::Color color, int opacity);
     void flash(engine::Color color);

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-enum Tag { Frame = 120, Text, CloseButton };
+enum Tag { Dimmer = 119, Frame, Text, CloseButton };
 
 std::string transcript(const StoryData& script, int lastLine) {
     std::string log;
@@ -28,6 +28,8 @@ Backlog::Backlog(const StoryData& script, int lastLine) {
     constexpr float scale = 0.6f;
     constexpr float headroom = 20;
     constexpr Size window{580, 600};
+    // The whole story reads as behind the log: its portraits, the face in the window and the window itself.
+    Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, dimmedOpacity);
     Util::DrawBox(*this, 100, 0, 600, 600, Frame);
     Util::SetCreateSprite(*this, closePicture, {700, 570}, CloseButton);
 

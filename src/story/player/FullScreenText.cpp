@@ -27,7 +27,7 @@ float scaleOf(FontSize size) {
 FullScreenText::FullScreenText(Node& stage, std::function<void()> onShown, std::function<void()> onGone)
     : stage_(stage), onShown_(std::move(onShown)), onGone_(std::move(onGone)) {}
 
-void FullScreenText::show(const StoryData& script, int line) {
+void FullScreenText::show(const StoryData& script, int line, bool opensTheScreen) {
     cutShort();
     const FontScreen kind = script.getDataFontScreen(line);
     if (kind == FontScreen::None) return;
@@ -36,12 +36,16 @@ void FullScreenText::show(const StoryData& script, int line) {
     const bool onBlack = kind == FontScreen::Black;
     state_ = FontScreenState::FadingIn;
     curtain_ = share(&addCover(stage_, onBlack ? blackPicture : whitePicture, StageTag::Curtain, 0));
-    curtain_->run(sineInOut(fadeIn(seconds)));
+    if (opensTheScreen) {
+        curtain_->setOpacity(opaque);
+    } else {
+        curtain_->run(sineInOut(fadeIn(seconds)));
+    }
 
     text_ = share(Util::SetCreateFont(stage_, script.getDataText(line), layoutCenter, StageTag::FullScreenText,
                                       scaleOf(script.getDataFontSize(line)), onBlack ? white : black));
     text_->setOpacity(0);
-    text_->run(sequence(delay(seconds), fadeIn(seconds), call([this] {
+    text_->run(sequence(delay(opensTheScreen ? 0 : seconds), fadeIn(seconds), call([this] {
                             state_ = FontScreenState::Waiting;
                             onShown_();
                         })));

@@ -13,8 +13,9 @@ public:
     /// `onShown` is called when the text can be read, and `onGone` when the story is back in sight.
     FullScreenText(engine::Node& stage, std::function<void()> onShown, std::function<void()> onGone);
 
-    /// Does nothing for an ordinary line.
-    void show(const StoryData& script, int line);
+    /// Does nothing for an ordinary line. A text that `opensTheScreen` has nothing to fade from: its curtain is up at
+    /// once, and the text fades in without waiting for it.
+    void show(const StoryData& script, int line, bool opensTheScreen = false);
     /// Lets a text that is waiting fade away.
     void ReleaseActionFontScreenState();
     /// Removes it without calling back.

@@ -4,12 +4,17 @@
 
 #include "story/player/Portrait.h"
 #include "story/player/StoryTags.h"
+#include "story/player/TextWindow.h"
 #include "story/script/StoryKeys.h"
 #include "toolkit/Sprites.h"
 
 using namespace engine;
 
 namespace {
+
+/// The host's paws are this far above the foot of its frames.
+constexpr float dogFeetInFrame = 5;
+constexpr float groundAboveWindow = 6;
 
 int countOf(const Slots<int>& items) {
     return static_cast<int>(std::ranges::count_if(items, [](int item) { return item > 0; }));
@@ -34,7 +39,13 @@ void ItemShelf::show(const StoryData& script, int line) {
 
 void ItemShelf::add(int item, int slot, int count) {
     const std::string path = keyText(item);
-    const Vec2 position{getImagePos(slot, count).x, layoutCenter.y + 50};
-    Util::addAt(talkLayer_, path == dogPicture ? Util::makeDog() : Sprite::fromFile(path), position,
-                TalkTag::FirstItem + slot);
+    const float x = getImagePos(slot, count).x;
+    if (path != dogPicture) {
+        Util::addAt(talkLayer_, Sprite::fromFile(path), {x, layoutCenter.y + 50}, TalkTag::FirstItem + slot);
+        return;
+    }
+    // The host stands on the ground of the backdrop, which every place shows just above the window.
+    const std::shared_ptr<Sprite> dog = Util::makeDog();
+    const float feet = TextWindow::height + groundAboveWindow;
+    Util::addAt(talkLayer_, dog, {x, feet - dogFeetInFrame + dog->contentSize().height / 2}, TalkTag::FirstItem + slot);
 }

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-enum Tag { Frame = 81, Heading, Rows, Buttons = 111 };
+enum Tag { Dimmer = 80, Frame, Heading, Rows, Buttons = 111 };
 
 void PopupYes() {
     requestScene(SceneId::Title);
@@ -24,6 +24,7 @@ void PopupYes() {
 
 OptionsOverlay::OptionsOverlay(int& difficultyPressCount, std::function<void()> onClose)
     : onClose_(std::move(onClose)) {
+    Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, dimmedOpacity);
     Util::DrawBox(*this, 100, 0, 600, 600, Frame, 0, true);
     Util::SetCreateFont(*this, "【オプション】", {400, 570}, Heading);
     Util::addAt(*this, std::make_shared<OptionsPanel>(OptionsPanel::inStory, difficultyPressCount), {}, Rows);

@@ -12,6 +12,8 @@ public:
     static constexpr int wrapWidth = 626;
     /// What a line may fill, after scaling.
     static constexpr engine::Size room{630, 128};
+    /// Of the window's picture, which stands on the foot of the screen.
+    static constexpr float height = 200;
     static float scaleOf(FontSize size);
 
     explicit TextWindow(engine::Node& talkLayer);

@@ -10,17 +10,26 @@
 
 namespace {
 
+// A message window's row holds fourteen letters, so these break their rows by hand, between words.
 constexpr std::string_view withUltimateSkill =
-    "{}のシナリオを全て見つけました! 夢の欠片を{}個Get!\n"
-    "さらに強力な奥義スキルが使用可能になりました!\n"
-    "また後日談が「世界編」から閲覧可能になりました。";
+    "{}のシナリオを\n"
+    "全て見つけました!\n"
+    "夢の欠片を{}個Get!\n"
+    "さらに強力な奥義スキルが\n"
+    "使用可能になりました!\n"
+    "後日談も、タイトルの\n"
+    "「コレクション」から読めます。";
 constexpr std::string_view fragmentsOnly =
-    "{}のシナリオを全て見つけました!\n"
-    "ボーナスとして夢の欠片を{}個入手!\n"
-    "また後日談が「世界編」から閲覧可能になりました。";
+    "{}のシナリオを\n"
+    "全て見つけました!\n"
+    "ボーナスとして\n"
+    "夢の欠片を{}個入手!\n"
+    "後日談も、タイトルの\n"
+    "「コレクション」から読めます。";
 constexpr std::string_view notSaved =
-    "セーブ先が決まっていなかったため、\n"
-    "クリアデータは保存されませんでした。";
+    "セーブ先が決まっていなかった\n"
+    "ため、クリアデータは\n"
+    "保存されませんでした。";
 
 struct RouteBonus {
     int unit;
@@ -52,8 +61,9 @@ void payEndingBonus(int ending) {
     const int fragments = Util::getEndingPayment(ending);
     if (fragments == 0 || pGameEnv->collectionStories.contains(ending)) return;
     Util::addPaymentMoney(fragments);
-    pGameEnv->pendingMessages.push_back(fmt::format("{}をクリアしました!\nボーナスとして夢の欠片を{}個手に入れました。",
-                                                    TalkContentsData::getStoryTitle(ending), fragments));
+    pGameEnv->pendingMessages.push_back(
+        fmt::format("{}を\nクリアしました!\nボーナスとして夢の欠片を\n{}個手に入れました。",
+                    TalkContentsData::getStoryTitle(ending), fragments));
 }
 
 }  // namespace

@@ -192,7 +192,11 @@ const FileReader::Tag FileReader::controlTags[] = {
 
 int FileReader::read() {
     const std::optional<std::string> file = engine::services().files.read(path_);
-    if (!file) return index_;
+    if (!file) {
+        // The story goes on past what it could not read, as the player will see; this says why.
+        engine::services().shell.warn(fmt::format("cannot read the script \"{}\"", path_));
+        return index_;
+    }
     for (const string_view line : splitLines(*file)) {
         line_ = line;
         ++lineNumber_;

@@ -115,10 +115,35 @@ void drawWideFrame(Canvas& canvas) {
     canvas.draw(wing);
 }
 
-/// Nothing in it is centred, since a wide screen shows it off centre.
+/// The night over the bay while a battle is made ready. The hint is written across the middle, so what draws the eye
+/// lies to the sides, and the picture still reads where a wide screen shows it off centre.
 void drawLoading(Canvas& canvas) {
     canvas.paint(Paint::vertical(canvas.box(), night, darker(indigo, 0.5)));
     scatterStars(canvas, canvas.box(), 420, 99);
+    starChart(canvas, {300, 170}, 190, gold.withAlpha(0.16));
+    starChart(canvas, {1010, 470}, 150, cyan.withAlpha(0.12));
+    canvas.paint(Paint::linear({0, 430}, {0, 600}, {{0, dusk.withAlpha(0)}, {1, dusk.withAlpha(0.7)}}));
+    const Point moon{1000, 140};
+    halo(canvas, moon, 110, lighter(azure, 0.6).withAlpha(0.35));
+    Canvas moonlight(canvas.width(), canvas.height());
+    crescent(moonlight, moon, 34)
+        .fill(Paint::linear(moon - Point{30, 0}, moon + Point{16, 30}, {{0, white}, {1, paleGold}}));
+    moonlight.glow(paleGold, 8);
+    canvas.draw(moonlight);
+    drawShootingStar(canvas, {420, 120}, {520, 74});
+    // A quiet band behind the hint, so that small text reads over the stars.
+    canvas.paint(Paint::linear(
+        {0, 225}, {0, 375},
+        {{0, night.withAlpha(0)}, {0.3, night.withAlpha(0.6)}, {0.7, night.withAlpha(0.6)}, {1, night.withAlpha(0)}}));
+    divider(canvas, {650, 232}, 360);
+    divider(canvas, {650, 372}, 360);
+}
+
+/// Behind the staff roll, whose lines rise through the middle: a dark sky, the milky way and the old chart, all dim.
+void drawStaffRollSky(Canvas& canvas, const Drawings& drawings) {
+    paintSky(canvas, drawings, {.horizon = darker(dusk, 0.35), .seed = 43, .milkyWay = 0.5});
+    starChart(canvas, {650, 300}, 330, gold.withAlpha(0.1));
+    vignette(canvas, 0.6);
 }
 
 void drawDuelSky(Canvas& canvas, const Drawings& drawings) {
@@ -148,6 +173,7 @@ void addBackdrops(Pictures& pictures) {
     pictures.add("BG/gameover.jpg", 800, 600, drawGameOver);
     pictures.add("BG/display_bg.png", 1300, 600, drawWideFrame);
     pictures.add("BG/99.jpg", 1300, 600, drawLoading);
+    pictures.add("BG/staff_roll.jpg", 1300, 600, drawStaffRollSky);
     pictures.add("BG/battle_bg.png", 800, 600, drawDuelSky);
     pictures.add("BG/battle_filter.png", 800, 600, drawDuelCurtain);
 }

@@ -53,7 +53,7 @@ constexpr Button buttons[] = {
     {"back_button", 110, 40, "戻る", {}, "undo"},
     {"item_button", 140, 56, "アイテム", "ITEMS", "pouch", teal},
     {"trun_end", 140, 56, "ターン終了", "END TURN", {}, crimson},
-    {"itemshop", 200, 48, "アイテム交換所", "EXCHANGE", "scales", violet, States::One},
+    {"itemshop", 200, 40, "アイテム交換所", "EXCHANGE", "scales", violet, States::One},
     {"scenario_chart", 240, 60, "シナリオチャート", "SCENARIO CHART", "branches"},
     {"sound_room", 140, 44, "サウンドルーム", {}, "notes", teal, States::One},
     {"status_skill", 120, 44, "スキル", {}, "sparkles", lighter(teal, 0.25), States::One},

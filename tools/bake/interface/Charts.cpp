@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@ using namespace palette;
 
 namespace {
 
-/// August 2016, which begins on a Monday. The status screen lays its day marker over these cells.
+/// August 2016, which begins on a Monday. The status screen lays its day marker over these cells, and hangs the
+/// calendar from its top, so that it ends above the bottom of the screen.
 void drawCalendar(Canvas& canvas) {
     constexpr std::string_view weekdays[] = {"月", "火", "水", "木", "金", "土", "日"};
     constexpr Color inks[] = {indigo, indigo, indigo, indigo, indigo, azure, crimson};
@@ -36,7 +38,7 @@ void drawCalendar(Canvas& canvas) {
                     day == mountainDay ? crimson : inks[column], 0);
         }
     }
-    divider(canvas, {180, 240.5}, 300);
+    divider(canvas, {180, 235.5}, 300);
     canvas.rectangle(canvas.box()).stroke(gold, 4);
 }
 
@@ -50,6 +52,11 @@ constexpr Axis radarAxes[] = {
     {"回避", {-32, 91}}, {"命中", {-82, 49}}, {"回復", {-96, -16}}, {"魔力", {-68, -68}},
 };
 
+/// Of a UTF-8 text.
+std::size_t letters(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
 void drawRadar(Canvas& canvas) {
     canvas.translate(canvas.box().center());
     for (const double share : {1.0, 0.75, 0.5, 0.25}) {
@@ -62,13 +69,17 @@ void drawRadar(Canvas& canvas) {
     for (const Axis& axis : radarAxes) {
         canvas.line({}, axis.end).stroke(cyan.withAlpha(0.35), 0.8);
         star(canvas, axis.end, 4.5).fill(paleGold);
-        caption(canvas, axis.name, {axis.end.x * 1.18, axis.end.y * 1.14}, {.size = 12}, cyan);
+        // The portrait stands behind the radar, and a raised hand must not swallow a caption.
+        const Point at{axis.end.x * 1.18, axis.end.y * 1.14};
+        const double width = 12.0 * static_cast<double>(letters(axis.name)) + 8;
+        canvas.rectangle({at.x - width / 2, at.y - 9, width, 18}, 6).fill(night.withAlpha(0.85));
+        caption(canvas, axis.name, at, {.size = 12}, cyan);
     }
 }
 
 /// The turning ring around the story window's emblem.
 void drawMottoRing(Canvas& canvas) {
-    constexpr std::string_view motto = "PELLUCOR * A MIDSUMMER DREAM * ";
+    constexpr std::string_view motto = "PELLUCOR * TEN SUMMER NIGHTS * ";
     canvas.translate(canvas.box().center());
     canvas.circle({}, 66).stroke(gold.withAlpha(0.8), 1);
     canvas.circle({}, 50).stroke(gold.withAlpha(0.8), 1);
@@ -85,7 +96,7 @@ void drawMottoRing(Canvas& canvas) {
 }  // namespace
 
 void addCharts(Pictures& pictures) {
-    pictures.add("calender.jpg", 360, 250, drawCalendar);
+    pictures.add("calender.jpg", 360, 240, drawCalendar);
     pictures.add("Image/lyader.png", 256, 256, drawRadar);
     pictures.add("text_symbol_font.png", 140, 140, drawMottoRing);
 }

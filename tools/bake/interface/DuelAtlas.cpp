@@ -73,7 +73,8 @@ void drawResultBand(Canvas& canvas) {
     const auto across = [&](Color color) {
         return Paint::linear({}, right, {{0, color.withAlpha(0)}, {0.1, color}, {0.9, color}, {1, color.withAlpha(0)}});
     };
-    canvas.rectangle(band).fill(across(darker(indigo, 0.4).withAlpha(0.93)));
+    // Opaque, so that the fighters behind it do not show through the lines on it.
+    canvas.rectangle(band).fill(across(darker(indigo, 0.4)));
     for (const Box& lines : {band, band.inset(5)}) {
         const Color color = lines.y == band.y ? gold : cyan.withAlpha(0.3);
         canvas.line({0, lines.y}, {band.width, lines.y}).line({0, lines.bottom()}, {band.width, lines.bottom()});

@@ -93,9 +93,36 @@ void drawStancePointers(Canvas& canvas) {
     }
 }
 
+/// The desktop's icon is the crescent that stands for the "o" of the logo, on a tile of night.
+constexpr int desktopIconSides[] = {16, 24, 32, 48, 64, 128, 256, 512};
+constexpr Box logoArea{0, 0, 520, 170};
+constexpr Point logoMoon{395, 91};
+constexpr double logoMoonRadius = 25;
+/// About the moon, as far as its glow reaches and short of the letters beside it.
+constexpr double logoMoonReach = 30.5;
+
+void drawDesktopIcon(Canvas& canvas, const Drawings& drawings) {
+    constexpr double moonPerSide = 0.32;
+    const double side = canvas.width();
+    const Box tile = canvas.box().inset(side / 32);
+    const double corner = side * 0.2;
+    canvas.rectangle(tile, corner).fill(Paint::vertical(tile, dusk, night));
+    canvas.scoped([&] {
+        const double scale = side * moonPerSide / logoMoonRadius;
+        canvas.circle(tile.center(), logoMoonReach * scale).clip();
+        const Point origin = tile.center() - logoMoon * scale;
+        drawings.draw(canvas, "logo", {origin.x, origin.y, logoArea.width * scale, logoArea.height * scale});
+    });
+    canvas.rectangle(tile.inset(0.5), corner).stroke(gold.withAlpha(0.6), std::max(1.0, side / 64));
+}
+
 }  // namespace
 
 void addIcons(Pictures& pictures) {
+    for (const int side : desktopIconSides) {
+        pictures.add(fmt::format("desktop/icons/hicolor/{0}x{0}/apps/org.pellucor.Pellucor.png", side), side, side,
+                     drawDesktopIcon);
+    }
     for (const auto& [output, name] : plainDrawings) pictures.addDrawing(output, name);
     for (const StatusIcon& icon : statusIcons) {
         pictures.add(fmt::format("Image/Battle/battle_icon{}.png", icon.number), icon.size, icon.size,

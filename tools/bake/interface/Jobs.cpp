@@ -12,6 +12,7 @@ void addInterfaceJobs(Plan& plan) {
     ui::addIcons(pictures);
     ui::addMarkers(pictures);
     ui::addBanners(pictures);
+    ui::addCaptions(pictures);
     ui::addCharts(pictures);
     ui::addDuelAtlas(pictures);
 }

@@ -116,8 +116,9 @@ void drawCharacterSheet(Canvas& canvas, const Drawings& drawings) {
         .fill(Paint::linear({300, 0}, {400, 0}, {{0, night.withAlpha(0.7)}, {1, night.withAlpha(0)}}));
     glint(canvas, {42, 26}, 11, cyan);
     crescent(canvas, {32, 33}, 20).fill(gilt({0, 13, 0, 50}));
-    captionTab(canvas, "名前", {70, 6, 82, 22});
-    captionTab(canvas, "スタイル", {70, 38, 82, 22});
+    // The values start at x 130, where the blinking bar of a chosen line begins.
+    captionTab(canvas, "名前", {60, 6, 66, 22});
+    captionTab(canvas, "スタイル", {60, 38, 66, 22});
     for (const StatCaption& stat : statCaptions) {
         captionTab(canvas, stat.text, {10.0 + 185 * stat.column, 70.0 + 32 * stat.row, 65, 22});
     }

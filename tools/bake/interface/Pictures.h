@@ -46,6 +46,8 @@ private:
 void addBackdrops(Pictures& pictures);
 void addBanners(Pictures& pictures);
 void addButtons(Pictures& pictures);
+/// The fixed words that the game letters beside its numbers.
+void addCaptions(Pictures& pictures);
 void addCharts(Pictures& pictures);
 void addDuelAtlas(Pictures& pictures);
 void addIcons(Pictures& pictures);

@@ -56,6 +56,9 @@ constexpr Shot backgrounds[]{
     {"31", "backyard", &day},
     {"32", "tatami_room", &day},
     {"34", "heaven", &dawn},
+    {"35", "arcade", &evening},
+    {"36", "station", &evening},
+    {"37", "beach", &evening},
     {"map_town", "town", &day},
     {"map_town_night", "town", &night},
 };
