@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Process.h"
-#include "VirtualScreen.h"
 #include "support/LoopbackServer.h"
 #include "support/Patience.h"
+#include "support/Process.h"
+#include "support/VirtualScreen.h"
 
 using testing::HasSubstr;
 using Texts = std::vector<std::string>;

@@ -11,13 +11,14 @@
 #include <thread>
 
 #include "desktop/Display.h"
-#include "desktop/Process.h"
 #include "desktop/Renderer.h"
 #include "desktop/Window.h"
 #include "playtest/Commands.h"
 #include "playtest/Gamer.h"
 #include "state/BattleInfo.h"
 #include "state/GameEnv.h"
+#include "support/Process.h"
+#include "support/VirtualScreen.h"
 
 namespace {
 
@@ -82,37 +83,6 @@ double processorSeconds(pid_t process) {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// An X server whose screen lies in a file, as large as the game's usual window.
-class XServer {
-public:
-    XServer() {
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (!server_.output().ends_with('\n')) {
-            if (Clock::now() > deadline || !server_.running()) throw std::runtime_error("Xvfb does not start");
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    std::string display() const { return "DISPLAY=:" + std::to_string(std::stoi(server_.output())); }
-
-    /// True once any pixel is other than black.
-    bool showsSomething() const {
-        std::ifstream dump(folder_ / "Xvfb_screen0", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(dump)), {});
-        constexpr std::size_t pixelBytes = 4;
-        const auto pixels = static_cast<std::size_t>(windowSize.width * windowSize.height) * pixelBytes;
-        if (bytes.size() < pixels) return false;
-        return std::any_of(bytes.end() - static_cast<std::ptrdiff_t>(pixels), bytes.end(),
-                           [](char byte) { return byte != 0; });
-    }
-
-private:
-    TempFolder folder_;
-    // Black where no window is, so that a program's first picture shows once the last program has gone.
-    Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-br", "-screen", "0",
-                     fmt::format("{}x{}x24", windowSize.width, windowSize.height), "-fbdir", folder_.path()}};
-};
-
 struct Launch {
     double secondsToPicture = 0;
     double titleCores = 0;
@@ -121,15 +91,15 @@ struct Launch {
 
 /// Starts `command` on the server and watches it. After its first picture it waits `settle`, then counts the
 /// processor time it takes over `watch`.
-Launch launch(const XServer& screen, std::vector<std::string> command, Seconds settle, Seconds watch) {
+Launch launch(const VirtualScreen& screen, std::vector<std::string> command, Seconds settle, Seconds watch) {
     const TempFolder home;
     // The server clears the last program's window a moment after it has gone.
-    for (int tries = 0; screen.showsSomething() && tries < 500; ++tries) {
+    for (int tries = 0; screen.showsAnything() && tries < 500; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const auto start = Clock::now();
-    Process program(std::move(command), {screen.display(), "HOME=" + home.path(), "SDL_AUDIODRIVER=dummy"});
-    while (!screen.showsSomething()) {
+    Process program(std::move(command), {screen.variable(), "HOME=" + home.path(), "SDL_AUDIODRIVER=dummy"});
+    while (!screen.showsAnything()) {
         if (!program.running()) throw std::runtime_error("the program ended before it showed anything");
         if (Clock::now() - start > std::chrono::seconds(30)) throw std::runtime_error("the program shows nothing");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -146,7 +116,7 @@ Launch launch(const XServer& screen, std::vector<std::string> command, Seconds s
 void measureLaunch() {
     using std::chrono::seconds;
     constexpr int launches = 5;
-    const XServer screen;
+    const VirtualScreen screen(static_cast<int>(windowSize.width), static_cast<int>(windowSize.height));
     const std::vector<std::string> game{PELLUCOR_PROGRAM};
     const std::vector<std::string> bare{"/proc/self/exe", "bare-window"};
     std::vector<double> gameTimes;

@@ -1,25 +1,26 @@
-#include "VirtualScreen.h"
+#include "support/VirtualScreen.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "support/Patience.h"
 
 namespace {
 
-constexpr int width = 800;
-constexpr int height = 600;
 constexpr int pixelBytes = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Compares the green of the picture's middle, loosely enough for a picture that lies between pixels.
-bool liesAt(const SDL_Surface& picture, const std::string& screen, int left, int top) {
+bool liesAt(const SDL_Surface& picture, const std::string& screen, int width, int left, int top) {
     constexpr int green = 1;
     constexpr int meanTolerance = 12;
     constexpr int largestDifference = 130;
@@ -38,8 +39,15 @@ bool liesAt(const SDL_Surface& picture, const std::string& screen, int left, int
 
 }  // namespace
 
-VirtualScreen::VirtualScreen() {
-    EXPECT_TRUE(eventually([this] { return server_.output().ends_with('\n'); })) << server_.errors();
+VirtualScreen::VirtualScreen(int width, int height)
+    : width_(width),
+      height_(height),
+      server_({"Xvfb", "-displayfd", "1", "-noreset", "-br", "-screen", "0", fmt::format("{}x{}x24", width, height),
+               "-fbdir", folder_.path()}) {
+    if (!eventually([this] { return server_.output().ends_with('\n') || !server_.running(); }) ||
+        !server_.output().ends_with('\n')) {
+        throw std::runtime_error("Xvfb does not start: " + server_.errors());
+    }
 }
 
 void VirtualScreen::perform(std::vector<std::string> action) const {
@@ -53,7 +61,8 @@ void VirtualScreen::click(Point point) const {
 
 std::string VirtualScreen::pixels() const {
     const std::string dump = folder_.read("Xvfb_screen0");
-    return dump.substr(dump.size() - std::size_t{width} * height * pixelBytes);
+    const auto size = static_cast<std::size_t>(width_) * height_ * pixelBytes;
+    return dump.size() < size ? "" : dump.substr(dump.size() - size);
 }
 
 bool VirtualScreen::showsAPicture() const {
@@ -75,9 +84,10 @@ std::optional<VirtualScreen::Point> VirtualScreen::find(const std::string& file)
     if (!loaded) throw std::runtime_error("cannot read " + file);
     const Surface picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGRA32, 0), SDL_FreeSurface);
     const std::string screen = pixels();
-    for (int top = 0; top + picture->h <= height; ++top) {
-        for (int left = 0; left + picture->w <= width; ++left) {
-            if (liesAt(*picture, screen, left, top)) return Point{left + picture->w / 2, top + picture->h / 2};
+    if (screen.empty()) return std::nullopt;
+    for (int top = 0; top + picture->h <= height_; ++top) {
+        for (int left = 0; left + picture->w <= width_; ++left) {
+            if (liesAt(*picture, screen, width_, left, top)) return Point{left + picture->w / 2, top + picture->h / 2};
         }
     }
     return std::nullopt;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Process.h"
+#include "support/Process.h"
 
-/// An X server of the test's own, 800 x 600 pixels, whose screen lies in a file.
+/// An X server of the caller's own, whose screen lies in a file. Where no window is, it is black.
 class VirtualScreen {
 public:
     /// In pixels from the top left.
@@ -15,7 +15,8 @@ public:
         int y;
     };
 
-    VirtualScreen();
+    /// Throws std::runtime_error when the server does not start.
+    explicit VirtualScreen(int width = 800, int height = 600);
 
     std::string variable() const { return "DISPLAY=:" + std::to_string(std::stoi(server_.output())); }
     /// Runs xdotool with these arguments.
@@ -29,9 +30,11 @@ public:
     std::optional<Point> find(const std::string& file) const;
 
 private:
-    /// Four bytes to a pixel, blue first.
+    /// Four bytes to a pixel, blue first. Empty before the server has written its screen.
     std::string pixels() const;
 
+    int width_;
+    int height_;
     TempFolder folder_;
-    Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x600x24", "-fbdir", folder_.path()}};
+    Process server_;
 };
