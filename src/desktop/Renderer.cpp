@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ranges>
 
@@ -120,31 +121,36 @@ void Renderer::drawList(const DrawList& list, const SDL_Rect& view, bool mayKeep
 }
 
 void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& view) {
-    if (lastView_.x != view.w || lastView_.y != view.h) stillBatches_ = lastUnchanged_ = 0;
-    const std::size_t unchanged = unchangedBatches(pass);
-    if (unchanged < stillBatches_) stillBatches_ = 0;
+    const Rect target{0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
+    if (lastView_.x != view.w || lastView_.y != view.h) lastPass_ = {};
     place(pass, toPixels, view);
+    const std::vector<Rect> bounds = boundsOfBatches(pass, toPixels, target);
+    std::vector<bool> changed(pass.batches.size());
+    for (std::size_t number = 0; number < changed.size(); ++number) changed[number] = !sameAsBefore(pass, number);
+
+    if (!stillHolds(kept_, changed, bounds)) kept_.clear();
     // Kept once the same batches have stood still for two frames, so that what changes every frame is not kept for
     // nothing.
-    const Rect target{0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
-    if (stillBatches_ == 0 && unchanged > 0 && unchanged == lastUnchanged_ &&
-        screensOf(pass, unchanged, target) >= leastStill) {
-        stillBatches_ = keepStill(pass, toPixels, unchanged, view) ? unchanged : 0;
+    std::vector<bool> still = standingStill(changed, bounds);
+    if (kept_.empty() && still == lastStill_ && screensOf(pass, still, target) >= leastStill) {
+        if (keepStill(pass, toPixels, still, view)) kept_ = still;
         SDL_RenderSetViewport(renderer_, &view);
     }
-    const std::span<const Batch> batches(pass.batches);
-    if (stillBatches_ > 0) {
+    const auto isKept = [this](std::size_t number) { return number < kept_.size() && kept_[number]; };
+    if (!kept_.empty()) {
         SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
         const SDL_Rect whole{0, 0, view.w, view.h};
         SDL_RenderCopy(renderer_, still_.get(), nullptr, &whole);
         // Their pictures are still in use, and must outlast those that are not.
-        for (const Batch& batch : batches.first(stillBatches_)) {
-            if (batch.brush.texture) textures_.use(*batch.brush.texture);
+        for (std::size_t number = 0; number < kept_.size(); ++number) {
+            if (Texture* texture = pass.batches[number].brush.texture; texture && kept_[number])
+                textures_.use(*texture);
         }
     }
-    drawBatches(pass, toPixels, batches.subspan(stillBatches_), false);
+    drawBatches(
+        pass, toPixels, [&](std::size_t number) { return !isKept(number); }, false);
 
-    lastUnchanged_ = unchanged;
+    lastStill_ = std::move(still);
     lastView_ = {view.w, view.h};
     lastPass_ = pass;
     lastFilters_.clear();
@@ -153,45 +159,97 @@ void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const S
     }
 }
 
-std::size_t Renderer::unchangedBatches(const Pass& pass) const {
-    const auto same = [&](std::size_t number) {
-        const Batch& batch = pass.batches[number];
-        const Batch& before = lastPass_.batches[number];
-        // A surface is drawn anew every frame.
-        if (batch != before || batch.brush.surface) return false;
-        if (batch.brush.texture && batch.brush.texture->filter != lastFilters_[number]) return false;
-        const auto indices =
-            std::span(pass.indices)
-                .subspan(static_cast<std::size_t>(batch.firstIndex), static_cast<std::size_t>(batch.indexCount));
-        const auto indicesBefore =
-            std::span(lastPass_.indices)
-                .subspan(static_cast<std::size_t>(before.firstIndex), static_cast<std::size_t>(before.indexCount));
-        if (!std::ranges::equal(indices, indicesBefore)) return false;
-        return std::ranges::all_of(indices, [&](int index) {
-            const auto at = static_cast<std::size_t>(index);
-            return at < lastPass_.vertices.size() && pass.vertices[at] == lastPass_.vertices[at];
-        });
-    };
-    std::size_t count = 0;
-    while (count < std::min(pass.batches.size(), lastPass_.batches.size()) && same(count)) ++count;
-    return count;
+bool Renderer::sameAsBefore(const Pass& pass, std::size_t number) const {
+    if (number >= lastPass_.batches.size()) return false;
+    const Batch& batch = pass.batches[number];
+    const Batch& before = lastPass_.batches[number];
+    // A surface is drawn anew every frame.
+    if (batch != before || batch.brush.surface) return false;
+    if (batch.brush.texture && batch.brush.texture->filter != lastFilters_[number]) return false;
+    const auto indices =
+        std::span(pass.indices)
+            .subspan(static_cast<std::size_t>(batch.firstIndex), static_cast<std::size_t>(batch.indexCount));
+    const auto indicesBefore =
+        std::span(lastPass_.indices)
+            .subspan(static_cast<std::size_t>(before.firstIndex), static_cast<std::size_t>(before.indexCount));
+    if (!std::ranges::equal(indices, indicesBefore)) return false;
+    return std::ranges::all_of(indices, [&](int index) {
+        const auto at = static_cast<std::size_t>(index);
+        return at < lastPass_.vertices.size() && pass.vertices[at] == lastPass_.vertices[at];
+    });
 }
 
-float Renderer::screensOf(const Pass& pass, std::size_t count, const Rect& target) const {
+std::vector<Rect> Renderer::boundsOfBatches(const Pass& pass, const Transform& toPixels, const Rect& target) {
+    std::vector<Rect> bounds;
+    for (const Batch& batch : pass.batches) {
+        corners_.clear();
+        const auto first = static_cast<std::size_t>(batch.firstIndex);
+        for (std::size_t at = first; at < first + static_cast<std::size_t>(batch.indexCount); ++at) {
+            corners_.push_back(pixels_[pass.indices[at]]);
+        }
+        Rect drawn = corners_.empty() ? Rect{} : boundsOf(corners_).intersection(target);
+        if (batch.brush.clip) drawn = drawn.intersection(toPixels.bounds(*batch.brush.clip));
+        bounds.push_back(drawn);
+    }
+    return bounds;
+}
+
+namespace {
+
+/// Whether a batch may be drawn into the still picture: it does not change, and it lies over no batch before it that
+/// is drawn afresh, which the still picture lies under.
+bool mayBeStill(std::size_t number, const std::vector<bool>& changed, const std::vector<Rect>& bounds,
+                const std::vector<Rect>& afresh) {
+    if (changed[number]) return false;
+    return std::ranges::none_of(afresh, [&](const Rect& drawn) { return !drawn.intersection(bounds[number]).empty(); });
+}
+
+}  // namespace
+
+std::vector<bool> Renderer::standingStill(const std::vector<bool>& changed, const std::vector<Rect>& bounds) {
+    std::vector<bool> still(changed.size());
+    std::vector<Rect> afresh;
+    for (std::size_t number = 0; number < changed.size(); ++number) {
+        still[number] = mayBeStill(number, changed, bounds, afresh);
+        if (!still[number]) afresh.push_back(bounds[number]);
+    }
+    return still;
+}
+
+bool Renderer::stillHolds(const std::vector<bool>& kept, const std::vector<bool>& changed,
+                          const std::vector<Rect>& bounds) {
+    if (kept.size() != changed.size()) return false;
+    std::vector<Rect> afresh;
+    for (std::size_t number = 0; number < kept.size(); ++number) {
+        if (!kept[number]) {
+            afresh.push_back(bounds[number]);
+        } else if (!mayBeStill(number, changed, bounds, afresh)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+float Renderer::screensOf(const Pass& pass, const std::vector<bool>& chosen, const Rect& target) const {
     float pixels = 0;
-    const std::size_t end =
-        count == pass.batches.size() ? pass.indices.size() : static_cast<std::size_t>(pass.batches[count].firstIndex);
-    for (std::size_t at = 0; at + triangle <= end; at += triangle) {
-        const std::array points = {pixels_[pass.indices[at]], pixels_[pass.indices[at + 1]],
-                                   pixels_[pass.indices[at + 2]]};
-        // Triangles come in halves of rectangles.
-        const Rect shown = boundsOf(points).intersection(target);
-        pixels += shown.width * shown.height / 2;
+    for (std::size_t number = 0; number < chosen.size(); ++number) {
+        if (!chosen[number]) continue;
+        const Batch& batch = pass.batches[number];
+        const auto first = static_cast<std::size_t>(batch.firstIndex);
+        for (std::size_t at = first; at + triangle <= first + static_cast<std::size_t>(batch.indexCount);
+             at += triangle) {
+            const std::array points = {pixels_[pass.indices[at]], pixels_[pass.indices[at + 1]],
+                                       pixels_[pass.indices[at + 2]]};
+            // Triangles come in halves of rectangles.
+            const Rect shown = boundsOf(points).intersection(target);
+            pixels += shown.width * shown.height / 2;
+        }
     }
     return pixels / (target.width * target.height);
 }
 
-bool Renderer::keepStill(const Pass& pass, const Transform& toPixels, std::size_t count, const SDL_Rect& view) {
+bool Renderer::keepStill(const Pass& pass, const Transform& toPixels, const std::vector<bool>& chosen,
+                         const SDL_Rect& view) {
     SDL_Point size{};
     if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &size.x, &size.y);
     if (size.x != view.w || size.y != view.h) {
@@ -200,14 +258,16 @@ bool Renderer::keepStill(const Pass& pass, const Transform& toPixels, std::size_
     if (!still_ || SDL_SetRenderTarget(renderer_, still_.get()) != 0) return false;
     clear(renderer_, SDL_ALPHA_OPAQUE);
     // What a later picture hides now may show once it has moved.
-    const bool ready = drawBatches(pass, toPixels, std::span(pass.batches).first(count), /*everything=*/true);
+    const bool ready = drawBatches(
+        pass, toPixels, [&](std::size_t number) { return chosen[number]; }, /*everything=*/true);
     SDL_SetRenderTarget(renderer_, nullptr);
     return ready;
 }
 
 Rect Renderer::drawPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& target) {
     const Rect ink = place(pass, toPixels, target);
-    drawBatches(pass, toPixels, pass.batches, false);
+    drawBatches(
+        pass, toPixels, [](std::size_t) { return true; }, false);
     return ink;
 }
 
@@ -217,10 +277,12 @@ Rect Renderer::place(const Pass& pass, const Transform& toPixels, const SDL_Rect
     return findHidden(pass, {0, 0, static_cast<float>(target.w), static_cast<float>(target.h)});
 }
 
-bool Renderer::drawBatches(const Pass& pass, const Transform& toPixels, std::span<const Batch> batches,
+bool Renderer::drawBatches(const Pass& pass, const Transform& toPixels, const std::function<bool(std::size_t)>& chosen,
                            bool everything) {
     bool ready = true;
-    for (const Batch& batch : batches) {
+    for (std::size_t number = 0; number < pass.batches.size(); ++number) {
+        if (!chosen(number)) continue;
+        const Batch& batch = pass.batches[number];
         const SDL_Rect clip = rounded(toPixels.bounds(batch.brush.clip.value_or(Rect{})));
         // To SDL an empty rectangle means no clipping at all.
         if (batch.brush.clip && SDL_RectEmpty(&clip)) continue;

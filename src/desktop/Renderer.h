@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,22 +22,28 @@ private:
     void drawList(const engine::DrawList& list, const SDL_Rect& view, bool mayKeepStill);
     /// `target` is the size of what the pass is drawn on. Gives the bounds of what was drawn, in pixels.
     engine::Rect drawPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& target);
-    /// The last pass of a frame, whose batches from the first on that did not change since the last frame may come
-    /// from `still_` in one copy.
+    /// The last pass of a frame. Its batches that did not change since the last frame, and lie over none that did,
+    /// may come from `still_` in one copy.
     void drawLastPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& view);
-    /// Draws the pass's first `count` batches, every triangle of them, into `still_`. False when a picture was not
-    /// ready.
-    bool keepStill(const engine::Pass& pass, const engine::Transform& toPixels, std::size_t count,
+    bool sameAsBefore(const engine::Pass& pass, std::size_t number) const;
+    /// Where each batch may draw, in pixels.
+    std::vector<engine::Rect> boundsOfBatches(const engine::Pass& pass, const engine::Transform& toPixels,
+                                              const engine::Rect& target);
+    /// The batches that may be drawn into one still picture under the rest.
+    static std::vector<bool> standingStill(const std::vector<bool>& changed, const std::vector<engine::Rect>& bounds);
+    /// Whether the still picture of the `kept` batches still shows what they draw.
+    static bool stillHolds(const std::vector<bool>& kept, const std::vector<bool>& changed,
+                           const std::vector<engine::Rect>& bounds);
+    /// What drawing the chosen batches costs, in screens of pixels.
+    float screensOf(const engine::Pass& pass, const std::vector<bool>& chosen, const engine::Rect& target) const;
+    /// Draws the chosen batches, every triangle of them, into `still_`. False when a picture was not ready.
+    bool keepStill(const engine::Pass& pass, const engine::Transform& toPixels, const std::vector<bool>& chosen,
                    const SDL_Rect& view);
     /// Places the pass's vertices on the target and finds what is hidden. Gives the bounds of what shows, in pixels.
     engine::Rect place(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& target);
-    /// False when a picture was not ready.
+    /// Draws the batches whose numbers are chosen. False when a picture was not ready.
     bool drawBatches(const engine::Pass& pass, const engine::Transform& toPixels,
-                     std::span<const engine::Batch> batches, bool everything);
-    /// How many batches from the first on are drawn as in the last frame.
-    std::size_t unchangedBatches(const engine::Pass& pass) const;
-    /// What drawing the first `count` batches costs, in screens of pixels.
-    float screensOf(const engine::Pass& pass, std::size_t count, const engine::Rect& target) const;
+                     const std::function<bool(std::size_t)>& chosen, bool everything);
     /// Marks the triangles that lie off the target, or wholly under a later opaque upright rectangle. Without a
     /// graphics card every pixel costs, and screens often lay one picture over another.
     /// Gives the bounds of the triangles that show.
@@ -55,6 +62,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     /// Of the pass being drawn: where each vertex lies on the target, and whether each triangle is hidden.
     std::vector<engine::Vec2> pixels_;
+    std::vector<engine::Vec2> corners_;
     std::vector<bool> hidden_;
     /// For each surface of the list being drawn, the bounds of what its pass drew, in pixels.
     std::vector<engine::Rect> surfaceInk_;
@@ -63,11 +71,11 @@ private:
     engine::Pass lastPass_;
     std::vector<engine::Filter> lastFilters_;
     SDL_Point lastView_{};
-    /// How many of its first batches were as in the frame before it.
-    std::size_t lastUnchanged_ = 0;
-    /// What the first `stillBatches_` batches of the last pass drew, over black, while they do not change.
+    /// Which of its batches could have been kept still.
+    std::vector<bool> lastStill_;
+    /// What the `kept_` batches of the last pass drew, over black, while they do not change. Empty for none.
     SdlPtr<SDL_Texture> still_;
-    std::size_t stillBatches_ = 0;
+    std::vector<bool> kept_;
 };
 
 }  // namespace desktop

@@ -359,18 +359,20 @@ TEST(Renderer, WhatStandsStillUnderAMovingPictureIsDrawnAsItWouldBeAfresh) {
                            {"blue.png", Picture(4, 4, {0, 0, 200, 255}).png()},
                            {"veil.png", Picture(4, 4, {0, 100, 0, 128}).png()},
                            {"spot.png", Picture(4, 4, {250, 250, 0, 255}).png()},
-                           {"mover.png", Picture(4, 4, {255, 255, 255, 255}).png()}});
+                           {"mover.png", Picture(4, 4, {255, 255, 255, 255}).png()},
+                           {"badge.png", Picture(4, 4, {0, 120, 120, 160}).png()}});
     TestShell shell;
     constexpr Size size{100, 100};
     const Window window(size, Window::Mode::Offscreen);
     Texture red{"red.png", {4, 4}}, blue{"blue.png", {4, 4}}, veil{"veil.png", {4, 4}}, spot{"spot.png", {4, 4}},
-        mover{"mover.png", {4, 4}};
+        mover{"mover.png", {4, 4}}, badge{"badge.png", {4, 4}};
     const auto frame = [&](Texture& backdrop, float moverX) {
         Pass pass;
         addPicture(pass, backdrop, {0, 0, 100, 100});
         addPicture(pass, veil, {10, 10, 80, 80});
         addPicture(pass, spot, {45, 45, 10, 10});
         addPicture(pass, mover, {moverX, 35, 30, 30});
+        addPicture(pass, badge, {75, 40, 20, 20});
         return DrawList{{0, 0, 100, 100}, {std::move(pass)}};
     };
     const auto picture = [&](Renderer& renderer, const DrawList& list) {
@@ -381,9 +383,11 @@ TEST(Renderer, WhatStandsStillUnderAMovingPictureIsDrawnAsItWouldBeAfresh) {
     };
 
     Renderer kept(window.renderer(), files, shell);
-    // The mover hides the spot while the still part is kept, then moves away from it; then the backdrop changes.
-    const std::vector<std::pair<Texture*, float>> frames{{&red, 0}, {&red, 5},  {&red, 35},  {&red, 40},  {&red, 70},
-                                                         {&red, 0}, {&blue, 0}, {&blue, 10}, {&blue, 20}, {&blue, 70}};
+    // The mover hides the spot while the still part is kept, then moves away from it and under the badge above it;
+    // then the backdrop changes.
+    const std::vector<std::pair<Texture*, float>> frames{{&red, 0},   {&red, 5},   {&red, 35}, {&red, 40}, {&red, 0},
+                                                         {&red, 70},  {&red, 70},  {&red, 70}, {&red, 0},  {&blue, 0},
+                                                         {&blue, 10}, {&blue, 20}, {&blue, 70}};
     for (std::size_t number = 0; number < frames.size(); ++number) {
         const DrawList list = frame(*frames[number].first, frames[number].second);
         Renderer fresh(window.renderer(), files, shell);
@@ -396,7 +400,7 @@ TEST(Renderer, WhatStandsStillUnderAMovingPictureIsDrawnAsItWouldBeAfresh) {
 
 TEST(Bitmap, APictureLargerThanTheGameDrawsIsRefusedFromItsHeader) {
     constexpr int side = static_cast<int>(largestSide);
-    for (const auto [width, height, refused] : {std::tuple{side, 1, false}, {side + 1, 1, true}, {1, 17000, true}}) {
+    for (const auto& [width, height, refused] : {std::tuple{side, 1, false}, {side + 1, 1, true}, {1, 17000, true}}) {
         const auto bitmap = decodeBitmap(Picture(width, height).png());
         EXPECT_EQ(!bitmap, refused) << width << " x " << height;
     }
