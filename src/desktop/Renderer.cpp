@@ -128,10 +128,10 @@ void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const S
     std::vector<bool> changed(pass.batches.size());
     for (std::size_t number = 0; number < changed.size(); ++number) changed[number] = !sameAsBefore(pass, number);
 
-    if (!stillHolds(kept_, changed, bounds)) kept_.clear();
+    if (!stillHolds(pass, kept_, changed, bounds)) kept_.clear();
     // Kept once the same batches have stood still for two frames, so that what changes every frame is not kept for
     // nothing.
-    std::vector<bool> still = standingStill(changed, bounds);
+    std::vector<bool> still = standingStill(pass, changed, bounds);
     if (kept_.empty() && still == lastStill_ && screensOf(pass, still, target) >= leastStill) {
         if (keepStill(pass, toPixels, still, view)) kept_ = still;
         SDL_RenderSetViewport(renderer_, &view);
@@ -185,7 +185,7 @@ std::vector<Rect> Renderer::boundsOfBatches(const Pass& pass, const Transform& t
         corners_.clear();
         const auto first = static_cast<std::size_t>(batch.firstIndex);
         for (std::size_t at = first; at < first + static_cast<std::size_t>(batch.indexCount); ++at) {
-            corners_.push_back(pixels_[pass.indices[at]]);
+            if (!hidden_[at / triangle]) corners_.push_back(pixels_[pass.indices[at]]);
         }
         Rect drawn = corners_.empty() ? Rect{} : boundsOf(corners_).intersection(target);
         if (batch.brush.clip) drawn = drawn.intersection(toPixels.bounds(*batch.brush.clip));
@@ -194,36 +194,41 @@ std::vector<Rect> Renderer::boundsOfBatches(const Pass& pass, const Transform& t
     return bounds;
 }
 
-namespace {
-
-/// Whether a batch may be drawn into the still picture: it does not change, and it lies over no batch before it that
-/// is drawn afresh, which the still picture lies under.
-bool mayBeStill(std::size_t number, const std::vector<bool>& changed, const std::vector<Rect>& bounds,
-                const std::vector<Rect>& afresh) {
-    if (changed[number]) return false;
-    return std::ranges::none_of(afresh, [&](const Rect& drawn) { return !drawn.intersection(bounds[number]).empty(); });
+bool Renderer::liesOverNone(const Pass& pass, std::size_t number, const std::vector<Rect>& afresh) const {
+    const auto overlaps = [&afresh](const Rect& area) {
+        return std::ranges::any_of(afresh, [&](const Rect& drawn) { return !drawn.intersection(area).empty(); });
+    };
+    const Batch& batch = pass.batches[number];
+    const auto first = static_cast<std::size_t>(batch.firstIndex);
+    const auto end = first + static_cast<std::size_t>(batch.indexCount);
+    // Triangle by triangle, since a batch may draw pictures far apart, such as the two wings of a frame.
+    for (std::size_t at = first; at + triangle <= end; at += triangle) {
+        const std::array points = {pixels_[pass.indices[at]], pixels_[pass.indices[at + 1]],
+                                   pixels_[pass.indices[at + 2]]};
+        if (overlaps(boundsOf(points))) return false;
+    }
+    return true;
 }
 
-}  // namespace
-
-std::vector<bool> Renderer::standingStill(const std::vector<bool>& changed, const std::vector<Rect>& bounds) {
+std::vector<bool> Renderer::standingStill(const Pass& pass, const std::vector<bool>& changed,
+                                          const std::vector<Rect>& bounds) const {
     std::vector<bool> still(changed.size());
     std::vector<Rect> afresh;
     for (std::size_t number = 0; number < changed.size(); ++number) {
-        still[number] = mayBeStill(number, changed, bounds, afresh);
-        if (!still[number]) afresh.push_back(bounds[number]);
+        still[number] = !changed[number] && liesOverNone(pass, number, afresh);
+        if (!still[number] && !bounds[number].empty()) afresh.push_back(bounds[number]);
     }
     return still;
 }
 
-bool Renderer::stillHolds(const std::vector<bool>& kept, const std::vector<bool>& changed,
-                          const std::vector<Rect>& bounds) {
+bool Renderer::stillHolds(const Pass& pass, const std::vector<bool>& kept, const std::vector<bool>& changed,
+                          const std::vector<Rect>& bounds) const {
     if (kept.size() != changed.size()) return false;
     std::vector<Rect> afresh;
     for (std::size_t number = 0; number < kept.size(); ++number) {
         if (!kept[number]) {
-            afresh.push_back(bounds[number]);
-        } else if (!mayBeStill(number, changed, bounds, afresh)) {
+            if (!bounds[number].empty()) afresh.push_back(bounds[number]);
+        } else if (changed[number] || !liesOverNone(pass, number, afresh)) {
             return false;
         }
     }

@@ -26,14 +26,18 @@ private:
     /// may come from `still_` in one copy.
     void drawLastPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& view);
     bool sameAsBefore(const engine::Pass& pass, std::size_t number) const;
-    /// Where each batch may draw, in pixels.
+    /// Where each batch draws in this frame, in pixels.
     std::vector<engine::Rect> boundsOfBatches(const engine::Pass& pass, const engine::Transform& toPixels,
                                               const engine::Rect& target);
-    /// The batches that may be drawn into one still picture under the rest.
-    static std::vector<bool> standingStill(const std::vector<bool>& changed, const std::vector<engine::Rect>& bounds);
+    /// Whether no triangle of the batch lies over what is drawn `afresh`, which the still picture lies under.
+    bool liesOverNone(const engine::Pass& pass, std::size_t number, const std::vector<engine::Rect>& afresh) const;
+    /// The batches that may be drawn into one still picture under the rest: those that do not change, and lie over
+    /// none that do.
+    std::vector<bool> standingStill(const engine::Pass& pass, const std::vector<bool>& changed,
+                                    const std::vector<engine::Rect>& bounds) const;
     /// Whether the still picture of the `kept` batches still shows what they draw.
-    static bool stillHolds(const std::vector<bool>& kept, const std::vector<bool>& changed,
-                           const std::vector<engine::Rect>& bounds);
+    bool stillHolds(const engine::Pass& pass, const std::vector<bool>& kept, const std::vector<bool>& changed,
+                    const std::vector<engine::Rect>& bounds) const;
     /// What drawing the chosen batches costs, in screens of pixels.
     float screensOf(const engine::Pass& pass, const std::vector<bool>& chosen, const engine::Rect& target) const;
     /// Draws the chosen batches, every triangle of them, into `still_`. False when a picture was not ready.
