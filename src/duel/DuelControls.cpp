@@ -39,8 +39,12 @@ DuelControls::DuelControls() : fighting_(add(std::make_shared<Node>())) {
     showFightingControls(false);
 
     if (!Util::CheckBuyContent(ContentId::BattleSpeed)) return;
-    plates_.push_back(Util::addPicture(*this, "Image/name_panel.png", {715, 571}, Plate));
-    speedText_ = Util::SetCreateFont(*this, "", {720, 570}, Text, 0.6f);
+    // Narrowed to stand clear of the queued skills' right-hand column, which ends at x 649.
+    constexpr Vec2 speedPlace{726, 571};
+    Node& narrowed = *Util::addAt(*this, std::make_shared<Node>(), speedPlace, Plate);
+    narrowed.setScale(0.85f);
+    plates_.push_back(Util::addPicture(narrowed, "Image/name_panel.png", {}, Plate));
+    speedText_ = Util::SetCreateFont(*this, "", speedPlace + Vec2{3, -1}, Text, 0.55f);
 }
 
 void DuelControls::refresh(float secondsFought, int sp, bool canStop) const {

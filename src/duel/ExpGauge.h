@@ -17,7 +17,8 @@ public:
         float bannerFade;  ///< which then takes this many seconds to fade.
         engine::Vec2 bannerAnchor;
     };
-    static constexpr Style onMap{{400, 275}, 50, 0.25f, engine::anchor::bottom};
+    /// Above the map's result window, clear of the status panel.
+    static constexpr Style onMap{{470, 275}, 50, 0.25f, engine::anchor::bottom};
     static constexpr Style inDuel{{550, 265}, 40, 0.3f, engine::anchor::center};
 
     ExpGauge(const Style& style, const Character& unit, int gain);

@@ -16,7 +16,7 @@ constexpr int linesInSight = 3;
 
 ResultPages::ResultPages(const Style& style, ResultLines lines, bool endsInFragment)
     : style_(style), lines_(std::move(lines)), endsInFragment_(endsInFragment) {
-    Util::SetCreateSprite(*this, windowPicture, {400, 150}, Window, 0.9f);
+    Util::SetCreateSprite(*this, windowPicture, style.windowCenter, Window, style.windowScale);
     Util::addEndMark(*this, {style.endMarkX, 100}, EndMark);
     DrawResultText();
 }
@@ -36,7 +36,7 @@ bool ResultPages::onLastPage() const {
 void ResultPages::DrawResultText() {
     removeChildren(Line);
     for (int row = 0; row < linesInSight && firstLine_ + row < std::ssize(lines_); ++row) {
-        const Vec2 corner{150, style_.firstLineTop - static_cast<float>(35 * row)};
+        const Vec2 corner = style_.firstLine - Vec2{0, static_cast<float>(35 * row)};
         Util::SetCreateFontLT(*this, lines_[firstLine_ + row], corner, Line, 0.75f);
     }
 }

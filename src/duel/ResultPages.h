@@ -7,11 +7,14 @@
 class ResultPages : public engine::Node {
 public:
     struct Style {
-        float firstLineTop;
+        engine::Vec2 windowCenter;
+        float windowScale;
+        engine::Vec2 firstLine;  ///< Its top-left corner.
         float endMarkX;
     };
-    static constexpr Style onMap{210, 650};
-    static constexpr Style inDuel{200, 680};
+    /// Narrower, and right of the grid map's status panel, which reaches down to the window's height.
+    static constexpr Style onMap{{470, 150}, 0.85f, {236, 210}, 705};
+    static constexpr Style inDuel{{400, 150}, 0.9f, {150, 200}, 680};
 
     /// With `endsInFragment` a fanfare greets the last line when it scrolls in.
     ResultPages(const Style& style, ResultLines lines, bool endsInFragment);

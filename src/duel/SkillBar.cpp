@@ -27,6 +27,8 @@ constexpr int chipsBesidePause = 3;
 constexpr int chipsPerRow[] = {chipsBesidePause, chipsBesidePause, 2, 2};
 constexpr float nameLeft = 287, nameRight = 513;
 constexpr float upperRowY = 585, lowerRowY = 559;
+constexpr float chipFade = 0.15f, chipSlide = 0.5f;
+constexpr Vec2 chainWordPlace{385, 394};
 
 Rect plateCellOf(SkillType type) {
     const auto column = [](int left) { return Rect{left, 448, 160, 70}; };
@@ -141,22 +143,25 @@ void ChainChips::push(int skillId) {
     Sprite& chip = *addBattlePart(*this, {256, 0, 128, 48}, placeOf(chips_.size()), Plate);
     chip.setColor({240, 255, 160});
     chip.setOpacity(0);
-    chip.run(sineInOut(together(scaleTo(0.1f, chipScale), fadeIn(0.1f))));
+    // It grows into its place: at full size it would cover its neighbours while it comes in.
+    // It waits while the others make room, or while the last one fades.
+    chip.setScale(chipScale / 2);
+    const float wait = settled() ? 0 : chipFade + chipSlide;
+    chip.run(sequence(delay(wait), sineInOut(together(scaleTo(0.1f, chipScale), fadeIn(0.1f)))));
     if (Sprite* name = Util::addAt(chip, SkillData::getSkillNameImage(skillId), {64, 24}, Text)) name->setScale(0.9f);
-
-    // Over every chip, so that the word is never hidden behind the next one.
-    Sprite& flash = *addBattlePart(*this, {832, 32, 96, 32}, chip.position() + Vec2{56, -4} * chipScale, Popup);
-    flash.setRotation(30);
-    flash.setScale(1.5f * chipScale);
-    flash.run(sequence(sineOut(fadeOut(0.85f)), removeSelf()));
     chips_.push_back(&chip);
-    lineUp(0.1f);
+
+    // Beside the SP the chain has left, where it covers none of the names.
+    removeChildren(Popup);
+    Sprite& word = *addBattlePart(*this, {832, 32, 96, 32}, chainWordPlace, Popup);
+    word.setRotation(15);
+    word.run(sequence(sineOut(fadeOut(0.85f)), removeSelf()));
 }
 
 void ChainChips::advance() {
-    Util::removeFadeSprite(*chips_.front(), 0.15f);
+    Util::removeFadeSprite(*chips_.front(), chipFade);
     chips_.pop_front();
-    lineUp(0.5f);
+    lineUp();
 }
 
 void ChainChips::clear() {
@@ -174,10 +179,31 @@ Vec2 ChainChips::placeOf(std::size_t index) {
     return {nameRight + chipGap + chipSize.width / 2 + step, y};
 }
 
-void ChainChips::lineUp(float seconds) const {
+bool ChainChips::settled() const {
+    const auto plates = std::ranges::count_if(children(), [](const auto& child) { return child->tag() == Plate; });
+    if (plates != std::ssize(chips_)) return false;
+    for (std::size_t index = 0; index < chips_.size(); ++index) {
+        const Node& chip = *chips_[index];
+        if (chip.position() != placeOf(index) || chip.opacity() < opaque) return false;
+    }
+    return true;
+}
+
+void ChainChips::lineUp() const {
+    // The others wait until the first has gone. Along a row they slide on together; one that changes rows would
+    // cross the others, so it fades out, and in again at its new place once they have made room.
     for (std::size_t index = 0; index < chips_.size(); ++index) {
         Node& chip = *chips_[index];
-        chip.stopAction(ChipMove);
-        chip.run(sineInOut(moveTo(seconds, placeOf(index))), ChipMove);
+        const Vec2 from = chip.position(), to = placeOf(index);
+        const bool sameRow = from.y == to.y && (from.x < nameLeft) == (to.x < nameLeft);
+        const auto fade = [&](Node& node, Action move) {
+            node.stopAction(ChipMove);
+            const Action show = fadeIn(chipFade);
+            node.run(sameRow ? sequence(delay(chipFade), together(std::move(move), show))
+                             : sequence(fadeOut(chipFade), std::move(move), delay(chipSlide), show),
+                     ChipMove);
+        };
+        fade(chip, sameRow ? sineInOut(moveTo(chipSlide, to)) : place(to));
+        for (const auto& name : chip.children()) fade(*name, delay(0));
     }
 }

@@ -73,7 +73,9 @@ public:
     static engine::Vec2 placeOf(std::size_t index);
 
 private:
-    void lineUp(float seconds) const;
+    /// Every chip stands still at its place, and none is fading away.
+    bool settled() const;
+    void lineUp() const;
 
     std::deque<engine::Node*> chips_;
 };

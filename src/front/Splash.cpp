@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "front/Build.h"
+#include "state/Build.h"
 #include "persistence/ConfigDataManager.h"
 #include "platform/NativeBridge.h"
 #include "sound/SoundManager.h"

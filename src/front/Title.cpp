@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/GridNode.h"
-#include "front/Build.h"
 #include "front/TitleOffers.h"
 #include "persistence/ConfigDataManager.h"
 #include "platform/NativeBridge.h"
@@ -109,8 +108,7 @@ void addBalance() {
 }
 
 void addVersion() {
-    Util::SetCreateCaption(currentScene(), Caption::Version, fmt::format("{:.2f}", buildNumber / 100.0), {10, 592},
-                           Version, 0.5f, white, anchor::leftTop);
+    Util::SetCreateCaption(currentScene(), Caption::Version, "", {10, 592}, Version, 0.5f, white, anchor::leftTop);
     if (pGameEnv->debugMode) Util::SetCreateFontLT(currentScene(), "[release] 2020.04.19", {10, 567}, Version, 0.5f);
 }
 

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
-/// The fixed Latin words that panels show beside a number. Each is baked as lettering in the game's typeface, its
-/// letters set by their own widths, at the height of a line of the bitmap font.
+#include "state/Build.h"
+
+/// The fixed Latin words that panels show beside a number, and the title's whole version line. Each is baked as
+/// lettering in the game's typeface, its letters set by their own widths, at the height of a line of the bitmap font.
 enum class Caption { Level, Experience, Lv, Exp, Version };
 
 struct CaptionWord {
@@ -17,5 +19,5 @@ inline constexpr CaptionWord captionWords[] = {
     {Caption::Experience, "Image/UI/caption_exp.png", "EXP"},
     {Caption::Lv, "Image/UI/caption_lv.png", "Lv"},
     {Caption::Exp, "Image/UI/caption_exp_small.png", "Exp"},
-    {Caption::Version, "Image/UI/caption_version.png", "version"},
+    {Caption::Version, "Image/UI/caption_version.png", versionLine.data()},
 };

@@ -1,5 +1,7 @@
 #include "duel/DuelFixture.h"
+#include "duel/SkillBar.h"
 #include "sound/Sounds.h"
+#include "state/Ids.h"
 #include "toolkit/Names.h"
 
 using enum RealTimePhase;
@@ -78,6 +80,38 @@ TEST(ChainChips, TenStandApartClearOfThePauseButtonTheRunningNameAndTheBars) {
             EXPECT_TRUE(box.intersection(boxOf(other)).empty()) << index << " and " << other;
     }
     EXPECT_GT(ChainChips::placeOf(0).x, ChainChips::placeOf(1).x) << "The next to run stands nearest the name";
+}
+
+TEST_F(DuelSkills, NoQueuedNameIsEverCoveredWhileAChainComesAndGoes) {
+    env.boughtContents.insert(ContentId::BattleSpeed);
+    hero.Sp = hero.SpMax = 1000;
+    fight();
+    const auto& chips = *game.all<ChainChips>().front();
+    const engine::Node& speedPlate = *game.sprite("name_panel.png");
+    // Every chip, the word that greets it and the speed button, as seen in this frame.
+    const auto check = [&](std::string_view when) {
+        std::vector<engine::Rect> boxes{speedPlate.boxInScene()};
+        if (const engine::Label* pool = game.label("(残")) boxes.push_back(pool->boxInScene());
+        for (const auto& piece : chips.children())
+            if (piece->opacity() > 0) boxes.push_back(piece->boxInScene());
+        for (std::size_t one = 0; one < boxes.size(); ++one)
+            for (std::size_t other = 0; other < one; ++other)
+                EXPECT_TRUE(boxes[one].intersection(boxes[other]).empty())
+                    << when << ": " << one << " covers " << other << " at frame " << game.frame();
+    };
+    tapSkill(0);
+    for (int taps = 0; taps < 10; ++taps) {
+        for (int frame = 0; frame < 18; ++frame) {
+            game.step();
+            check("queuing");
+        }
+        tapSkill(0);
+    }
+    ASSERT_EQ(pBattleInfo->comboCount, 10);
+    while (phase() == Special) {
+        game.step();
+        check("running");
+    }
 }
 
 TEST_F(DuelSkills, OnlyTheLastTwoFramesOfASwingAreCountered) {

@@ -6,6 +6,7 @@
 #include "catalog/SkillData.h"
 #include "playtest/Commands.h"
 #include "playtest/Gallery.h"
+#include "state/GameEnv.h"
 #include "support/TestGame.h"
 #include "toolkit/Screen.h"
 #include "toolkit/TutorialWindow.h"
@@ -143,6 +144,8 @@ public:
 
     /// A hero who strikes first, chains every skill and rises a level with the blow that wins.
     void drawDuel() {
+        // With the speed button, which stands beside the queued skills.
+        pGameEnv->boughtContents.insert(ContentId::BattleSpeed);
         startStillBattle();
         Character& fighter = hero(0);
         for (int slot = 0; slot < skillSlots; ++slot) fighter.skillIds[slot] = 30 + slot;
