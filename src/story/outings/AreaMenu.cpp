@@ -111,7 +111,7 @@ Script AreaMenu::arrivalScript(int areaScriptId, int answer) {
 
     const bool byDay = areaScriptId == arrival->dayStory;
     Script script{{.bg = keyNumber(fmt::format("{}{}", arrival->background, byDay ? "" : "_NIGHT")),
-                   .text = fmt::format("{}｡さてこれからどうするか｡", arrival->greeting),
+                   .text = fmt::format("{}｡\nさてこれからどうするか｡", arrival->greeting),
                    .bgm = keyNumber(byDay ? "BGM_NORMAL" : "BGM_PROLOGUE")},
                   menuLine()};
     if (answer >= 1 && answer <= slotCount) getMapStoryData(script, answer - 1);
