@@ -14,6 +14,7 @@ namespace {
 
 std::map<std::string, int, std::less<>> DefinesKeySeq;
 std::vector<std::string> DefinesSeqVal;
+std::vector<std::string> DefinesSeqKey;
 
 constexpr std::string_view keyFile = "text/Define.txt";
 
@@ -24,6 +25,7 @@ bool define(std::string_view line) {
     if (colon == line.npos) return false;
     DefinesKeySeq[std::string(line.substr(0, colon))] = static_cast<int>(DefinesSeqVal.size());
     DefinesSeqVal.emplace_back(line.substr(colon + 1));
+    DefinesSeqKey.emplace_back(line.substr(0, colon));
     return true;
 }
 
@@ -62,6 +64,7 @@ void FileRead() {
 void SetData() {
     DefinesKeySeq = {{"NONE", none}};
     DefinesSeqVal = {"0"};
+    DefinesSeqKey = {"NONE"};
     FileRead();
 }
 
@@ -72,6 +75,10 @@ int getSeqForKey(std::string_view key) {
 
 std::string getDataForSeq(int number) {
     return number >= 0 && number < std::ssize(DefinesSeqVal) ? DefinesSeqVal[number] : "";
+}
+
+std::string getKeyForSeq(int number) {
+    return number >= 0 && number < std::ssize(DefinesSeqKey) ? DefinesSeqKey[number] : "";
 }
 
 }  // namespace InitDefine

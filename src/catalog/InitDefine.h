@@ -16,5 +16,7 @@ void SetData();
 int getSeqForKey(std::string_view key);
 /// Empty for a number that no key has.
 std::string getDataForSeq(int number);
+/// The key itself, as the file spells it; empty for a number that no key has.
+std::string getKeyForSeq(int number);
 
 }  // namespace InitDefine

@@ -9,6 +9,7 @@
 #include "story/outings/QuizBank.h"
 #include "story/outings/QuizEvent.h"
 #include "story/outings/QuizIntroductions.h"
+#include "story/script/StoryData.h"
 #include "story/script/StoryKeys.h"
 #include "toolkit/Labels.h"
 #include "units/Character.h"
@@ -186,18 +187,32 @@ TEST_F(Outings, QuizzesAndEncountersAreDrawnOnlyWhereTheyBelong) {
 }
 
 TEST_F(Outings, TheSunSetsOverTheLastHourOfADaysFreeTimeWhereThePlaceHasAPictureOfIt) {
+    writeStory(151, "$BG:BG_PARK | $TEXT:… | $END:");
     struct Case {
         Area area;
         int script;
         int time;
+        StorySituation situation;
         std::string_view background;
     };
-    for (const Case& c :
-         {Case{Area::Park, 510, 8031759, "BG_PARK"}, Case{Area::Park, 510, 8031800, "BG_PARK_EVENING"},
-          Case{Area::Park, 510, 8031900, "BG_PARK_EVENING"}, Case{Area::Beach, 560, 8031830, "BG_BEACH"}}) {
+    using enum StorySituation;
+    for (const Case& c : {
+             Case{Area::Park, 510, 8031759, FreeAction, "BG_PARK"},
+             Case{Area::Park, 510, 8031800, FreeAction, "BG_PARK_EVENING"},
+             Case{Area::Beach, 560, 8031830, FreeAction, "BG_BEACH"},
+             // A chapter met in the town is written for daylight, but played at the hour it is met.
+             Case{Area::Park, 151, 8031710, FreeAction, "BG_PARK"},
+             Case{Area::Park, 151, 8031810, FreeAction, "BG_PARK_EVENING"},
+             // The scenario sets its own hour, and shows what it was written with.
+             Case{Area::Park, 151, 8031900, Scenario, "BG_PARK"},
+             Case{Area::Park, 98, 8031905, FreeTimeOver, "BG_PARK_EVENING"},
+             Case{Area::Beach, 98, 8031905, FreeTimeOver, "BG_BEACH"},
+         }) {
         setFreeTime(c.area, 5, c.time);
-        AreaMenu menu;
-        EXPECT_EQ(menu.arrivalScript(c.script, noChoice).front().bg, keyNumber(c.background)) << c.time;
+        env().storySituation = c.situation;
+        StoryData& data = *StoryData::GetInstance();
+        data.setTextData(c.script, &noChoices);
+        EXPECT_EQ(data.getDataBG(0), keyNumber(c.background)) << c.script << " at " << c.time;
     }
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int noAction = -1;
 constexpr int lastEncounterHour = 4;
-/// From this hour the sun sets over a day's free time, in the places that have a picture of it.
-constexpr int eveningHour = 18;
 
 /// Item ids and their weights.
 constexpr std::initializer_list<Lot> findTables[] = {
@@ -100,16 +98,6 @@ void startEvent(int actionId) {
     }
 }
 
-int arrivalBackground(const AreaArrival& arrival, bool byDay) {
-    if (!byDay) return keyNumber(fmt::format("{}_NIGHT", arrival.background));
-    if (Util::getWorldTimeHour() >= eveningHour) {
-        if (const int evening = keyNumber(fmt::format("{}_EVENING", arrival.background)); evening != noKey) {
-            return evening;
-        }
-    }
-    return keyNumber(arrival.background);
-}
-
 }  // namespace
 
 Script AreaMenu::arrivalScript(int areaScriptId, int answer) {
@@ -122,8 +110,8 @@ Script AreaMenu::arrivalScript(int areaScriptId, int answer) {
     }
 
     const bool byDay = areaScriptId == arrival->dayStory;
-    Script script{{.bg = arrivalBackground(*arrival, byDay),
-                   .text = fmt::format("{}｡さてこれからどうするか｡", arrival->greeting),
+    Script script{{.bg = keyNumber(fmt::format("{}{}", arrival->background, byDay ? "" : "_NIGHT")),
+                   .text = fmt::format("{}｡\nさてこれからどうするか｡", arrival->greeting),
                    .bgm = keyNumber(byDay ? "BGM_NORMAL" : "BGM_PROLOGUE")},
                   menuLine()};
     if (answer >= 1 && answer <= slotCount) getMapStoryData(script, answer - 1);

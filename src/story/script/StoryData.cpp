@@ -1,12 +1,14 @@
 #include "story/script/StoryData.h"
 
 #include <algorithm>
+#include <span>
 
 #include "catalog/TalkContentsData.h"
 #include "state/Ids.h"
 #include "story/outings/Encounters.h"
 #include "story/outings/GoingHome.h"
 #include "story/outings/QuizEvent.h"
+#include "story/outings/Sunsets.h"
 #include "story/script/ScriptReader.h"
 #include "story/script/StoryKeys.h"
 
@@ -24,12 +26,14 @@ void StoryData::setTextData(int storyId, const ChoiceAnswers* choiceAnswers) {
 
     if (const std::string path = TalkContentsData::getStoryPath(storyId); !path.empty()) {
         FileOpen(path, choiceAnswers, 0);
-        return;
+    } else {
+        Script script = buildInCode(storyId, choiceAnswers);
+        std::ranges::move(script, lines_.begin());
+        lineCount_ = static_cast<int>(script.size());
+        builtInScript_ = lineCount_ > 0;
     }
-    Script script = buildInCode(storyId, choiceAnswers);
-    std::ranges::move(script, lines_.begin());
-    lineCount_ = static_cast<int>(script.size());
-    builtInScript_ = lineCount_ > 0;
+    // The scripts of free time are written for daylight, and the sun goes down while they are played.
+    for (sTalkData& line : std::span(lines_).first(lineCount_)) line.bg = backdropNow(line.bg);
 }
 
 int StoryData::FileOpen(std::string_view path, const ChoiceAnswers* choiceAnswers, int startIndex) {

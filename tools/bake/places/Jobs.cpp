@@ -59,6 +59,11 @@ constexpr Shot backgrounds[]{
     {"35", "arcade", &evening},
     {"36", "station", &evening},
     {"37", "beach", &evening},
+    {"38", "school", &evening},
+    {"39", "library", &evening},
+    {"40", "forest", &evening},
+    {"41", "dojo", &evening},
+    {"42", "corridor", &evening},
     {"map_town", "town", &day},
     {"map_town_night", "town", &night},
 };
