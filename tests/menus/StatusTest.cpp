@@ -6,11 +6,13 @@
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "menus/MenuFixture.h"
 #include "menus/status/ChartPlan.h"
 #include "menus/status/Radar.h"
 #include "persistence/ConfigDataManager.h"
 #include "state/WorldClock.h"
+#include "toolkit/Layout.h"
 #include "toolkit/ScrollBarView.h"
 #include "toolkit/TutorialWindow.h"
 #include "units/Character.h"
@@ -34,6 +36,34 @@ protected:
 
     void tapExchangeRow(int row) { game->tapAt(300, static_cast<float>(510 - 38 * row)); }
     static StatusMode mode() { return Screen::current<Status>()->mode(); }
+
+    /// The sheet's standing portrait, which is the only picture of its size there.
+    engine::Sprite* portrait() const {
+        for (engine::Sprite* sprite : game->all<engine::Sprite>()) {
+            if (sprite->texture() && sprite->texture()->path.ends_with(".png") &&
+                sprite->texture()->path.find("/character") != std::string::npos)
+                return sprite;
+        }
+        return nullptr;
+    }
+
+    /// The box in the layout of what the sprite's picture has inked, once a frame has been drawn.
+    engine::Rect inkedBox(const engine::Sprite& sprite) {
+        game->render();
+        const engine::Texture& picture = *sprite.texture();
+        engine::Vec2 low{LayoutSize.width * 9, LayoutSize.height * 9};
+        engine::Vec2 high = low * -1;
+        for (const engine::Rect& inked : picture.inked) {
+            const engine::Vec2 corners[] = {{inked.x, picture.size.height - inked.y},
+                                            {inked.maxX(), picture.size.height - inked.maxY()}};
+            for (const engine::Vec2 corner : corners) {
+                const engine::Vec2 point = Util::toLayout(sprite.toScene(corner));
+                low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+            }
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
 };
 
 TEST_F(StatusScreen, TheCalendarIsTickedFromTheFourthEvening) {
@@ -87,7 +117,10 @@ TEST_F(StatusScreen, TheSheetExplainsALineAndEndsAReaction) {
     const std::size_t plainSprites = game->all<engine::Sprite>().size();
     env().tapEffectMode = TapEffectMode::None;
     game->random.fixed = 1;
-    for (int i = 0; i < 10; ++i) game->tapAt(710, 630 - 0.55f * hero.faceFocus.y);
+    const engine::Sprite* picture = portrait();
+    ASSERT_TRUE(picture);
+    const engine::Vec2 face = picture->toScene({hero.faceFocus.x, picture->contentSize().height - hero.faceFocus.y});
+    for (int i = 0; i < 10; ++i) game->tap(face);
     EXPECT_TRUE(game->shows(hero.unitTexts[UnitText::TapReaction + 1]));
 
     game->tapLabel(SkillData::getSkillName(143));
@@ -97,6 +130,27 @@ TEST_F(StatusScreen, TheSheetExplainsALineAndEndsAReaction) {
     EXPECT_TRUE(game->shows("素早さです"));
     game->pressBack();
     EXPECT_EQ(mode(), StatusMode::Main);
+}
+
+TEST_F(StatusScreen, EveryPortraitOfTheSheetStandsWholeInTheLayout) {
+    for (std::size_t slot = 0; slot < env().playerCharacters.size(); ++slot) {
+        Character& hero = *env().playerCharacters[slot];
+        hero.released = true;
+        open();
+        game->tapLabel(hero.displayName);
+        const int pictures = slot == 5 || slot == 7 ? 6 : 5;
+        for (int picture = 1; picture <= pictures; ++picture) {
+            const engine::Sprite* shown = portrait();
+            ASSERT_TRUE(shown) << hero.displayName;
+            const engine::Rect box = inkedBox(*shown);
+            EXPECT_GE(box.x, 0) << shown->texture()->path;
+            EXPECT_LE(box.maxX(), LayoutSize.width) << shown->texture()->path;
+            EXPECT_LE(box.maxY(), LayoutSize.height) << shown->texture()->path;
+            EXPECT_NEAR(box.y, 0, 1) << shown->texture()->path << " stands on the bottom edge";
+            // Below the face, where no line or figure lies.
+            game->tap(shown->toScene({shown->contentSize().width / 2, 150}));
+        }
+    }
 }
 
 TEST(Radar, AStatReachesTheRimAt350AndSpeedAt100) {

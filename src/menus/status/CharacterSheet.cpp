@@ -29,7 +29,11 @@ enum Tag {
     Radar,
 };
 
-constexpr float portraitScale = 0.55f;
+// The portrait stands on the bottom edge, between the radar and the right edge, so that no gesture of any hero
+// leaves the layout and the hair keeps clear of the radar's labels.
+constexpr float portraitScale = 0.48f;
+constexpr Size portraitSize{848, 1200};
+constexpr Vec2 portraitCenter{670, portraitSize.height / 2 * portraitScale};
 /// The part of the portrait that counts as its face, around the unit's face point.
 constexpr Size faceZone{120, 80};
 constexpr int troubledPicture = 4;
@@ -57,7 +61,10 @@ CharacterSheet::CharacterSheet(Close close, int partySlot, int& lastHelpTag)
     }
     showPortrait();
     addFigure();
-    Node* zone = Util::addAt(*this, std::make_shared<Node>(), {710, 630 - portraitScale * unit_.faceFocus.y}, FaceZone);
+    const Vec2 facePoint =
+        portraitCenter +
+        Vec2{unit_.faceFocus.x - portraitSize.width / 2, portraitSize.height / 2 - unit_.faceFocus.y} * portraitScale;
+    Node* zone = Util::addAt(*this, std::make_shared<Node>(), facePoint, FaceZone);
     zone->setAnchor(anchor::center);
     zone->setContentSize(faceZone);
     addBackButton(*this, {720, 30}, BackButton, std::move(close));
@@ -76,7 +83,8 @@ void CharacterSheet::addFigure() {
 }
 
 void CharacterSheet::addRadar() {
-    constexpr Vec2 center{530, 470};
+    // Left of centre, to leave the portrait room; its labels still clear the stat lines.
+    constexpr Vec2 center{455, 470};
     Util::SetCreateSprite(*this, "Image/lyader.png", center, Radar);
     const auto outline = radarOutline(unit_);
     DrawNode* shape = Util::addAt(*this, std::make_shared<DrawNode>(), center, Radar);
@@ -90,7 +98,7 @@ void CharacterSheet::addRadar() {
 
 void CharacterSheet::showPortrait() {
     removeChild(Portrait);
-    Util::SetCreateSprite(*this, fmt::format("{}character{}.png", unit_.imageFolder, portraitPicture), {730, 300},
+    Util::SetCreateSprite(*this, fmt::format("{}character{}.png", unit_.imageFolder, portraitPicture), portraitCenter,
                           Portrait, portraitScale);
 }
 
