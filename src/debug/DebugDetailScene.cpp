@@ -99,8 +99,8 @@ void DebugDetailScene::initShow() {
 }
 
 void DebugDetailScene::InitTransitionFinish() {
-    constexpr Vec2 inScene{680, 15};
-    Util::addButton(currentScene(), "Image/UI/back_button", Util::toLayout(inScene), backButtonTag, ClickedBackGame);
+    // Where the story list has its own, clear of the simulator's start button.
+    Util::addButton(currentScene(), "Image/UI/back_button", {680, 15}, backButtonTag, ClickedBackGame);
     Util::addWholeParty();
     DispText();
 }

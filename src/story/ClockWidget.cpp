@@ -14,7 +14,9 @@ namespace {
 enum Tag { Plate = 70, Dial = 72, HourHand, MinuteHand, Date };
 
 constexpr std::string_view weekdayNames[] = {"日", "月", "火", "水", "木", "金", "土"};
-constexpr Vec2 corner{LayoutSize.width, LayoutSize.height};
+/// The plate stands a little in from the top right corner, so that no view cuts its frame or the dial's rim.
+constexpr float margin = 5;
+constexpr Vec2 corner = Vec2{LayoutSize.width, LayoutSize.height} - Vec2{margin, margin};
 constexpr Vec2 pivot = corner - Vec2{32, 32};
 constexpr int degreesPerHour = 360 / 12;
 constexpr int degreesPerMinute = 360 / 60;
@@ -25,7 +27,7 @@ ClockWidget::ClockWidget(std::string_view timeIndent)
     : timeIndent_(timeIndent),
       hourHand_(Util::SetCreateSprite(*this, "timer_arrow_s.png", pivot, HourHand, 1, opaque, anchor::bottom)),
       minuteHand_(Util::SetCreateSprite(*this, "timer_arrow_l.png", pivot, MinuteHand, 1, opaque, anchor::bottom)),
-      dateLabel_(Util::SetCreateFontLT(*this, " ", corner - Vec2{185, 0}, Date, 0.6f, {40, 70, 235})) {
+      dateLabel_(Util::SetCreateFontLT(*this, " ", corner - Vec2{186, 7}, Date, 0.6f, {40, 70, 235})) {
     Util::SetCreateSpriteRT(*this, "Image/timer_filter.png", corner, Plate);
     Util::SetCreateSpriteRT(*this, "timer.png", corner, Dial);
     refresh();

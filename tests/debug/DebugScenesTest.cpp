@@ -5,6 +5,8 @@
 #include "catalog/TalkContentsData.h"
 #include "debug/StoryLabels.h"
 #include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
 #include "persistence/ConfigDataManager.h"
 #include "state/GameEnv.h"
 #include "state/Heroes.h"
@@ -114,6 +116,22 @@ TEST_F(DebugScenes, TheRecordsThatADownloadReplacedArePutBackOnlyAfterAQuestion)
     game.tapButton("pop_yes.png");
     EXPECT_EQ(pGameEnv->paymentMoney, 42);
     EXPECT_EQ(ConfigDataManager::GetUserSharedUserDefault(), mine);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebugLayout, TheBackButtonClearsTheSimulatorsStartAtEitherView) {
+    for (const engine::Size view : {engine::Size{800, 600}, engine::Size{1280, 720}}) {
+        TestGame game{{.settings{.debug = true}, .view = view}};
+        ASSERT_TRUE(game.waitForScene(SceneId::Title));
+        game.goTo(SceneId::DebugDetailScene);
+        const engine::Button* back = game.button("back_button.png");
+        const engine::Sprite* start = game.sprite("battle_go.png");
+        ASSERT_TRUE(back && start) << view.width;
+        EXPECT_TRUE(back->boxInScene().intersection(start->boxInScene()).empty()) << view.width;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "sound/Sounds.h"
 #include "story/StoryFixture.h"
 #include "story/town/GameStoryMap.h"
 #include "story/town/TownRules.h"
+#include "toolkit/Layout.h"
 
 namespace {
 
@@ -77,6 +80,19 @@ TEST(TownRules, TwilightGrowsOverTheLastThreeHours) {
     EXPECT_EQ(hourTint(World::Day, 17 * 60 + 30), (engine::Rgba{226, 66, 22, 24}));
     EXPECT_EQ(hourTint(World::Night, 6 * 60), (engine::Rgba{239, 239, 209, 48}));
     EXPECT_EQ(hourTint(World::Night, 2 * 60 + 30).a, 0);
+}
+
+TEST_F(TownMap, TheClockStandsClearOfTheLayoutsEdges) {
+    open(Area::Park, 5, 8031500);
+    const engine::Rect layout{inLayout({}), {LayoutSize.width, LayoutSize.height}};
+    for (const std::string_view picture : {"timer.png", "Image/timer_filter.png"}) {
+        const engine::Sprite* part = sprite(picture);
+        ASSERT_TRUE(part) << picture;
+        const engine::Rect box = part->boxInScene();
+        EXPECT_LT(box.maxX(), layout.maxX()) << picture;
+        EXPECT_LT(box.maxY(), layout.maxY()) << picture;
+    }
+    EXPECT_LT(label("月")->boxInScene().maxY(), sprite("Image/timer_filter.png")->boxInScene().maxY());
 }
 
 }  // namespace

@@ -342,9 +342,9 @@ HelpPage creditsPage() {
         .heading = "クレジット",
         .rows{
             {520, "Produced by  <co=20a0f0>Brelmont</co>", white, 285},
-            {500, "○開発スタッフ", yellow},
-            {260, "○提供素材", yellow},
-            {80, "最後までお読みいただきありがとうございました。", cyan, 190},
+            {520, "○開発スタッフ", yellow},
+            {296, "○提供素材", yellow},
+            {68, "最後までお読みいただきありがとうございました。", cyan, 190},
         },
     };
     if (has(Service::Site)) {
@@ -358,10 +358,10 @@ HelpPage creditsPage() {
         page.rows.push_back({top - 20, fmt::format("　{}", who), white, left});
     };
     for (int place = 0; const std::string_view role : roles) {
-        addInTwoColumns(480, place++, fmt::format("[{}]", role), credits::staff);
+        addInTwoColumns(500, place++, fmt::format("[{}]", role), credits::staff);
     }
     for (int place = 0; const credits::Asset& asset : credits::assets) {
-        addInTwoColumns(240, place++, asset.credit, asset.site);
+        addInTwoColumns(276, place++, asset.credit, asset.site);
     }
     return page;
 }

@@ -58,7 +58,7 @@ void drawHintBar(Canvas& canvas) {
 }
 
 void drawClockPlate(Canvas& canvas) {
-    const Box box{1, -12, 200, 75};
+    const Box box = canvas.box().inset(1);
     canvas.rectangle(box, 10).fillOutlined(Paint::vertical(box, white, lighter(iris, 0.82)), indigo, 1);
     canvas.rectangle(box.inset(1), 9).stroke(gold, 1.6);
 }
