@@ -32,9 +32,10 @@ std::string battleMoment(TestHost& game, const GameBattleManager& battle) {
 }
 
 std::string storyMoment(const TestHost& game, const GameStory& story) {
-    if (!story.awaitsChoice() && !(story.awaitsTap() && game.shows(story.lineText()))) return {};
     if (story.awaitsChoice() && StoryData::GetInstance()->awaitingMapChoice())
         return fmt::format("area-{}", static_cast<int>(pGameEnv->areaId));
+    // The buttons of a choice come while its question is still being typed.
+    if (story.awaitsChoice() ? !story.lineComplete() : !(story.awaitsTap() && game.shows(story.lineText()))) return {};
     constexpr int linesPerPicture = 20;
     return fmt::format("story-{}-{}", story.scriptId(), pGameEnv->storyTextIndex / linesPerPicture);
 }

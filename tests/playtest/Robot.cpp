@@ -162,7 +162,8 @@ void Robot::readStory(GameStory& story) {
     } else if (story.mode() == StoryInputMode::Backlog) {
         tapShown(game_, game_.sprite("close_button.png"), "the backlog's close button");
     } else if (story.awaitsChoice()) {
-        game_.tap(*chooseInStory(story.choices()).button);
+        // Like a player, it reads the whole question first.
+        if (story.lineComplete()) game_.tap(*chooseInStory(story.choices()).button);
     } else if (story.awaitsTap()) {
         if (wantsToSave()) tapButton("menu_save.png");
         if (pGameEnv->sceneId == SceneId::GameStory) game_.tap(game_.inLayout(textWindow));
