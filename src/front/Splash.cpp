@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "state/Build.h"
 #include "persistence/ConfigDataManager.h"
 #include "platform/NativeBridge.h"
 #include "sound/SoundManager.h"
+#include "state/Build.h"
 #include "toolkit/Chance.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Overlays.h"

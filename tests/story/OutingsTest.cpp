@@ -268,7 +268,7 @@ TEST_F(Outings, AQuizGoesOnWhileTheAnswersAreRightAndPaysOnce) {
     EXPECT_EQ(env().paymentMoney, 11);
 }
 
-TEST_F(Outings, TheQuizHostGreetsAsTheSceneOpensAndStandsOnTheGround) {
+TEST_F(Outings, TheQuizHostGreetsAsTheSceneOpensAndStandsOnTheGroundBesideTheAnswers) {
     env().areaId = Area::Beach;
     env().storyId = 194;
     goTo(SceneId::GameStory);
@@ -279,7 +279,12 @@ TEST_F(Outings, TheQuizHostGreetsAsTheSceneOpensAndStandsOnTheGround) {
     const engine::Sprite* dog = sprite("Item/dog.png");
     ASSERT_TRUE(dog);
     EXPECT_NEAR(dog->boxInScene().y, inLayout({0, 201}).y, 0.5f);
-    EXPECT_NEAR(dog->boxInScene().center().x, inLayout(layoutCenter).x, 0.5f);
+    // Through the greeting to the first question.
+    const auto asked = [] { return story().awaitsChoice(); };
+    while (!waitUntil(asked, 1)) ASSERT_NO_FATAL_FAILURE(next());
+    ASSERT_EQ(story().choices().size(), 4u);
+    for (const Choice& choice : story().choices())
+        EXPECT_TRUE(choice.button->boxInScene().intersection(dog->boxInScene()).empty()) << choice.label;
 }
 
 TEST_F(Outings, EveryBuiltInTextFitsTheWindow) {

@@ -45,7 +45,7 @@ void ChoiceMenu::CreateChoiceMenu(const StoryData& script, int line) {
         if (label.empty()) continue;
         const bool locked = isLocked(label);
         Node& button = addButton({locked ? Choice::Kind::Locked : Choice::Kind::Answer, number, label},
-                                 rowPosition(row++, count), 0.5f, 1.25f);
+                                 rowPosition(row++, count), buttonScale, 1.25f);
         if (!locked) continue;
         button.setColor(gray);
         button.child(Caption)->setColor(gray);

@@ -22,7 +22,12 @@ struct Choice {
 
 /// The buttons of a choice line.
 class ChoiceMenu {
+    static constexpr float buttonScale = 0.5f;
+
 public:
+    /// Half the width of the column of buttons about the middle of the layout.
+    static constexpr float columnHalfWidth = 752 * buttonScale / 2;
+
     explicit ChoiceMenu(engine::Node& talkLayer);
 
     void CreateChoiceMenu(const StoryData& script, int line);

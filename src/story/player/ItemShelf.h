@@ -11,7 +11,8 @@ public:
     void show(const StoryData& script, int line);
 
 private:
-    void add(int item, int slot, int count);
+    /// `asked`: a question comes while the host stays.
+    void add(int item, int slot, int count, bool asked);
 
     engine::Node& talkLayer_;
     Slots<int> shownItems_ = emptySlots;
