@@ -12,7 +12,9 @@
 #include "platform/NativeBridge.h"
 #include "sound/SoundManager.h"
 #include "state/Heroes.h"
+#include "toolkit/Labels.h"
 #include "toolkit/Overlays.h"
+#include "toolkit/Popups.h"
 #include "toolkit/Progress.h"
 
 using namespace engine;
@@ -117,8 +119,9 @@ void PaymentShop::ControllShop(int row) {
         showMessage("購入条件を満たしていません。", [] { playSound(sound::back); });
         return playSound(sound::select);
     }
-    const auto question = fmt::format("このコンテンツを\n夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個",
-                                      content.name, content.price);
+    const auto question =
+        fmt::format("このコンテンツを\n夢の欠片と交換しますか?\n{}\n\n必要な夢の欠片:{}個",
+                    Util::breakBetweenWords(fmt::format("[{}]", content.name), Util::popupTextWidth), content.price);
     GoodsCounter::offer(content, question, [this, row] { buy(row); });
 }
 

@@ -1,6 +1,8 @@
 #include "toolkit/Labels.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 using namespace engine;
 
@@ -24,7 +26,58 @@ std::string repeated(std::string_view text, int times) {
     return result;
 }
 
+/// The text cut where a line may break; the pieces keep every byte.
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    constexpr std::string_view openings[] = {"【", "[", "「", "（", "("};
+    constexpr std::string_view closings[] = {"】", "]", "」", "）", ")", " ", "　"};
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    bool inQuote = false;
+    const auto cut = [&](std::size_t at) {
+        if (at > start) words.push_back(text.substr(start, at - start));
+        start = at;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with('\'')) {
+            inQuote = !inQuote;
+            if (inQuote) cut(at);
+            ++at;
+            if (!inQuote) cut(at);
+            continue;
+        }
+        if (std::ranges::any_of(openings, [&](std::string_view mark) { return rest.starts_with(mark); })) cut(at);
+        const auto closing =
+            std::ranges::find_if(closings, [&](std::string_view mark) { return rest.starts_with(mark); });
+        std::size_t length = 1;
+        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0U) == 0x80U) ++length;
+        at += length;
+        if (closing != std::end(closings)) cut(at);
+    }
+    cut(text.size());
+    return words;
+}
+
+float widthOf(std::string_view text) {
+    return Label(mainFont, std::string(text)).contentSize().width;
+}
+
 }  // namespace
+
+std::string breakBetweenWords(std::string_view text, int width) {
+    std::string result;
+    std::string line;
+    for (const std::string_view word : wordsOf(text)) {
+        if (!line.empty() && widthOf(line + std::string(word)) > static_cast<float>(width)) {
+            while (line.ends_with(' ')) line.pop_back();
+            result += line + "\n";
+            line.clear();
+            if (word.find_first_not_of(' ') == word.npos) continue;
+        }
+        line += word;
+    }
+    return result + line;
+}
 
 void setMarkedText(Label& label, std::string_view text) {
     const std::size_t opening = text.find(spanOpening);

@@ -35,6 +35,10 @@ void setWordColor(engine::Label& label, int from, int to, engine::Color color);
 void setWordColor(engine::Label& label, std::string_view word, engine::Color color);
 void setWordColor(engine::Label& label, std::span<const std::string_view> words, engine::Color color);
 
+/// Breaks a one-line text into lines that a label of the main font wraps no further at `width` (in the label's own
+/// units), breaking only between words: after a space, before an opening bracket or quote and after a closing one. A
+/// word longer than a line is left to the label.
+std::string breakBetweenWords(std::string_view text, int width);
 /// In characters, counted by their lead bytes.
 int getStringLength(std::string_view text);
 /// Pads a text to `width` characters.

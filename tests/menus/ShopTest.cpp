@@ -3,6 +3,7 @@
 #include "menus/MenuFixture.h"
 #include "menus/PaymentShop.h"
 #include "state/Heroes.h"
+#include "toolkit/Labels.h"
 #include "toolkit/Progress.h"
 #include "units/Character.h"
 #include "units/Party.h"
@@ -45,6 +46,35 @@ TEST_F(Shop, SellsEveryContentOnceAndForGood) {
         EXPECT_THAT(hero.skillIds, IsSupersetOf({ids.firstSkill + 8, ids.firstSkill + 9}));
         EXPECT_EQ(hero.mapSkillIds[1], 114 + ids.mapSkillContent);
     }
+}
+
+TEST_F(Shop, EachQuestionBreaksTheNameOnlyBetweenWords) {
+    env().paymentMoney = 2000;
+    env().collectionStories = {StoryId::TrueEnding};
+    game->goTo(SceneId::PaymentShop);
+    for (const ShopRow& content : shopContents()) {
+        choose("]" + std::string(content.name));
+        ASSERT_TRUE(game->waitForText("交換しますか", 1)) << content.name;
+        const engine::Label* question = game->label("交換しますか");
+        const std::string& text = question->text();
+        // Every line stands as the game broke it: the popup wraps none further.
+        EXPECT_EQ(question->lineCount(), std::ranges::count(text, '\n') + 1) << text;
+        std::string joined = text.substr(text.find('[') + 1, text.find("\n\n", text.find('[')) - text.find('[') - 2);
+        std::erase(joined, '\n');
+        std::string name(content.name);
+        std::erase(name, ' ');
+        std::erase(joined, ' ');
+        EXPECT_EQ(joined, name) << text;
+        answer("yes");
+    }
+}
+
+TEST(WordBreaks, ComeAfterASpaceAndAroundBracketsAndQuotes) {
+    TestGame game;
+    EXPECT_EQ(Util::breakBetweenWords("[【頼子】スキル'ニュークリーンパイ' 習得]", 200),
+              "[【頼子】\nスキル\n'ニュークリーンパイ'\n習得]");
+    EXPECT_EQ(Util::breakBetweenWords("[【頼子】スキル'ニュークリーンパイ' 習得]", 2000),
+              "[【頼子】スキル'ニュークリーンパイ' 習得]");
 }
 
 TEST_F(Shop, RefusesWithoutTheFragmentsOrTheCondition) {

@@ -14,6 +14,7 @@
 #include "state/WorldClock.h"
 #include "toolkit/Layout.h"
 #include "toolkit/ScrollBarView.h"
+#include "toolkit/Sprites.h"
 #include "toolkit/TutorialWindow.h"
 #include "units/Character.h"
 #include "units/Party.h"
@@ -151,6 +152,24 @@ TEST_F(StatusScreen, EveryPortraitOfTheSheetStandsWholeInTheLayout) {
             game->tap(shown->toScene({shown->contentSize().width / 2, 150}));
         }
     }
+}
+
+TEST_F(StatusScreen, TheItemListDimsTheMainPageAndHoldsItsLongestDescriptionInItsWindow) {
+    env().items = {{17, 1}};
+    open("item_button.png");
+    const engine::Label* text = game->label(ItemData::getDescription(17));
+    const engine::Sprite* window = game->sprite("Image/window.png");
+    ASSERT_TRUE(text && window);
+    const engine::Rect inside = window->boxInScene();
+    EXPECT_GT(text->boxInScene().x, inside.x);
+    EXPECT_LT(text->boxInScene().maxX(), inside.maxX());
+    // Over the main page's back button, which waits behind the list until it closes.
+    const engine::Vec2 back = game->button("back_button.png")->boxInScene().center();
+    const auto sprites = game->all<engine::Sprite>();
+    EXPECT_TRUE(std::ranges::any_of(sprites, [&](const engine::Sprite* sprite) {
+        return sprite->texture() && sprite->texture()->path == blackPicture && sprite->opacity() == dimmedOpacity &&
+               sprite->boxInScene().contains(back);
+    }));
 }
 
 TEST(Radar, AStatReachesTheRimAt350AndSpeedAt100) {

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-enum Tag { Backing, Frame, List, Window, Text, CloseButton };
+enum Tag { Dimmer, Backing, Frame, List, Window, Text, CloseButton };
 
 /// With its frame and the description's window below it, the list stands in the middle of the screen, and the balance
 /// above it stays in sight.
@@ -26,16 +26,19 @@ constexpr Vec2 closeCenter{640, view.maxY() + 10};
 constexpr Rgba backing{14, 16, 46, 236};
 /// The frame's margin around the view.
 constexpr float margin = 10;
-/// Flattened, so that the description's window ends above the bottom of the screen.
-constexpr Vec2 windowScale{0.85f, 0.62f};
+/// Flattened, so that the description's window ends above the bottom of the screen, and narrowed to leave the main
+/// page's exchange and back buttons beside it. The longest description still fits.
+constexpr Vec2 windowScale{0.76f, 0.62f};
 constexpr Vec2 windowCenter{400, 57};
 
 }  // namespace
 
 ItemPage::ItemPage(Close close)
     : close_(std::move(close)),
-      description_(Util::SetCreateFontLT(*this, "", {180, 65}, Text, 0.75f)),
+      description_(Util::SetCreateFontLT(*this, "", {150, 65}, Text, 0.75f)),
       closeButton_(Util::addPicture(*this, closePicture, closeCenter, CloseButton)) {
+    // The main page's buttons, which the description's window partly covers, wait behind a dimmer until it closes.
+    Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, dimmedOpacity);
     if (Sprite* window = Util::SetCreateSprite(*this, windowPicture, windowCenter, Window)) {
         window->setScale(windowScale.x, windowScale.y);
         // Inside its notched corners, so that they stay the window's own.
