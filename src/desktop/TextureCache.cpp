@@ -90,8 +90,12 @@ const TextureCache::Entry* TextureCache::use(engine::Texture& texture) {
             leavingOut_ = true;
             return nullptr;
         }
-        admit(texture, job->second.get());
+        std::optional<Bitmap> bitmap = job->second.get();
         decoding_.erase(job);
+        // Room is made before the texture is, or a screen's first frame would hold the last screen's pictures and
+        // all of its own at once.
+        if (bitmap) trim(frame_, bitmap->pixels().size_bytes());
+        admit(texture, std::move(bitmap));
         if (const auto band = uploads_.find(&texture); band != uploads_.end()) finishUpload(band);
     }
     Entry& entry = entries_.at(&texture);
@@ -212,12 +216,12 @@ std::size_t TextureCache::keptBytes(std::uint64_t keptSince) const {
     return bytes;
 }
 
-void TextureCache::trim(std::uint64_t keptSince) {
+void TextureCache::trim(std::uint64_t keptSince, std::size_t room) {
     // Entries without pixels stay, so that their warning comes once, and so does what the present frame draws. Of
     // the rest, a picture that was decoded ahead of need goes after those that were drawn, or a screen that asks early
     // for what it shows late would wait for it.
     const auto order = [this](const auto& pair) { return std::pair{awaited(pair.second), pair.second.lastUse}; };
-    while (bytesHeld_ > budget()) {
+    while (bytesHeld_ + room > budget()) {
         auto oldest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
             if (!entry->second.pixels || entry->second.lastUse >= keptSince) continue;

@@ -188,6 +188,25 @@ TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
     EXPECT_EQ(shell.warnings.size(), 1U);
 }
 
+TEST(TextureCache, ANewScreensPicturesTakeThePlaceOfTheLastScreensWithinItsFirstFrame) {
+    const std::string square = Picture(10, 10).png();
+    constexpr std::size_t each = 400;
+    const TestFiles files({{"a.png", square}, {"b.png", square}, {"c.png", square}, {"d.png", square}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell, 2 * each);
+    Texture a{"a.png"}, b{"b.png"}, c{"c.png"}, d{"d.png"};
+
+    for (Texture* texture : {&a, &b}) cache.use(*texture);
+    cache.endFrame();
+    for (Texture* texture : {&c, &d}) {
+        ASSERT_TRUE(cache.use(*texture)->pixels);
+        EXPECT_EQ(cache.bytesHeld(), 2 * each) << "after " << texture->path;
+    }
+    cache.endFrame();
+    EXPECT_EQ(cache.bytesHeld(), 2 * each);
+}
+
 TEST(TextureCache, APictureDecodedAheadOfNeedOutlastsOnesThatWereDrawnBefore) {
     const std::string square = Picture(10, 10).png();
     constexpr std::size_t each = 400;
