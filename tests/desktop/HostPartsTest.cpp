@@ -165,7 +165,8 @@ TEST(PhoneStandIns, TheDesktopHasNoOfferWallNorVideoAndAStorePageOnlyWithItsAddr
 
 TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
     const std::string square = Picture(10, 10).png();
-    constexpr std::size_t each = 400;
+    // A small picture takes a whole tile of 64 pixels on a side.
+    constexpr std::size_t each = 64 * 64 * 4;
     const TestFiles files({{"a.png", square}, {"b.png", square}, {"c.png", square}, {"cut.png", square.substr(0, 40)}});
     TestShell shell;
     const Window window({100, 100}, Window::Mode::Offscreen);
@@ -190,7 +191,7 @@ TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
 
 TEST(TextureCache, ANewScreensPicturesTakeThePlaceOfTheLastScreensWithinItsFirstFrame) {
     const std::string square = Picture(10, 10).png();
-    constexpr std::size_t each = 400;
+    constexpr std::size_t each = 64 * 64 * 4;
     const TestFiles files({{"a.png", square}, {"b.png", square}, {"c.png", square}, {"d.png", square}});
     TestShell shell;
     const Window window({100, 100}, Window::Mode::Offscreen);
@@ -209,7 +210,7 @@ TEST(TextureCache, ANewScreensPicturesTakeThePlaceOfTheLastScreensWithinItsFirst
 
 TEST(TextureCache, APictureDecodedAheadOfNeedOutlastsOnesThatWereDrawnBefore) {
     const std::string square = Picture(10, 10).png();
-    constexpr std::size_t each = 400;
+    constexpr std::size_t each = 64 * 64 * 4;
     const TestFiles files({{"drawn.png", square}, {"awaited.png", square}, {"now.png", square}});
     TestShell shell;
     const Window window({100, 100}, Window::Mode::Offscreen);
@@ -232,7 +233,7 @@ TEST(TextureCache, APictureDecodedAheadOfNeedOutlastsOnesThatWereDrawnBefore) {
 
 TEST(TextureCache, ThePicturesAScreenKeepsAskingForStayWithinTheBudgetBesideWhatItDraws) {
     const std::string square = Picture(10, 10).png();
-    constexpr std::size_t each = 400;
+    constexpr std::size_t each = 64 * 64 * 4;
     const TestFiles files({{"a.png", square}, {"b.png", square}, {"soon.png", square}});
     TestShell shell;
     const Window window({100, 100}, Window::Mode::Offscreen);
@@ -328,7 +329,7 @@ TEST(TextureCache, LargePicturesAskedForTogetherAreDecodedAFewAtATime) {
     files.letGo();
     EXPECT_TRUE(eventually([&] {
         cache.prefetch({});
-        return cache.bytesHeld() == 3 * 400;
+        return cache.bytesHeld() == 3 * 64 * 64 * 4;
     }));
     EXPECT_EQ(files.readers.size(), 3U);
 }
