@@ -6,6 +6,8 @@
 #include <optional>
 #include <ranges>
 
+#include "engine/Runtime.h"
+
 namespace desktop {
 namespace {
 
@@ -45,6 +47,9 @@ constexpr std::size_t mostOccluders = 16;
 /// Batches that cost less than this, in screens of pixels, are drawn every frame rather than kept still: copying them
 /// back costs one screen.
 constexpr float leastStill = 1.5f;
+/// A surface that no pass has drawn on for this many frames is let go: each takes a screen's worth of memory, and the
+/// effects that need them come and go.
+constexpr int idleSurfaceFrames = 2 * framesPerSecond;
 
 Rect boundsOf(std::span<const Vec2> points) {
     Vec2 low = points.front();
@@ -99,6 +104,18 @@ void Renderer::draw(std::span<const DrawList> lists, const Rect& view) {
     // Only the game's own list, the first, is worth keeping still.
     for (const DrawList& list : lists) drawList(list, rounded(view), &list == &lists.front());
     textures_.endFrame();
+    std::size_t used = 0;
+    for (const DrawList& list : lists)
+        used = std::max(used, list.passes.size() - std::min<std::size_t>(1, list.passes.size()));
+    letGoOfIdleSurfaces(used);
+}
+
+void Renderer::letGoOfIdleSurfaces(std::size_t used) {
+    surfaceIdle_.resize(surfaces_.size());
+    for (std::size_t number = 0; number < surfaces_.size(); ++number) {
+        surfaceIdle_[number] = number < used ? 0 : surfaceIdle_[number] + 1;
+        if (surfaceIdle_[number] > idleSurfaceFrames) surfaces_[number].reset();
+    }
 }
 
 void Renderer::drawList(const DrawList& list, const SDL_Rect& view, bool mayKeepStill) {

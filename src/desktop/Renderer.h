@@ -59,10 +59,14 @@ private:
     /// False when its picture is not ready. `everything` draws the hidden triangles too.
     bool drawBatch(const engine::Pass& pass, const engine::Batch& batch, bool everything = false);
     SDL_Texture* surface(std::size_t number, const SDL_Rect& view);
+    /// Lets go of the surfaces from `used` on that have long been idle.
+    void letGoOfIdleSurfaces(std::size_t used);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
     std::vector<SdlPtr<SDL_Texture>> surfaces_;
+    /// For each surface, the frames since a pass last drew on it.
+    std::vector<int> surfaceIdle_;
     std::vector<SDL_Vertex> vertices_;
     /// Of the pass being drawn: where each vertex lies on the target, and whether each triangle is hidden.
     std::vector<engine::Vec2> pixels_;

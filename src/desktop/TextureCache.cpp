@@ -26,6 +26,16 @@ constexpr std::size_t mostUnderWay = 24 << 20;
 /// drawn.
 constexpr std::uint64_t awaitedFrames = 10 * engine::framesPerSecond;
 
+/// A renderer without a graphics card stores a picture in square tiles of this many pixels, whatever its size, so that
+/// a caption of 100 x 30 pixels takes a block of 128 x 64, over five times its own pixels.
+constexpr std::size_t storedTile = 64;
+
+/// What a texture of this size takes in memory.
+std::size_t storedBytes(std::size_t width, std::size_t height) {
+    const auto tiled = [](std::size_t side) { return (side + storedTile - 1) / storedTile * storedTile; };
+    return tiled(width) * tiled(height) * sizeof(engine::Rgba);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell, std::size_t budget)
@@ -90,8 +100,12 @@ const TextureCache::Entry* TextureCache::use(engine::Texture& texture) {
             leavingOut_ = true;
             return nullptr;
         }
-        admit(texture, job->second.get());
+        std::optional<Bitmap> bitmap = job->second.get();
         decoding_.erase(job);
+        // Room is made before the texture is, or a screen's first frame would hold the last screen's pictures and
+        // all of its own at once.
+        if (bitmap) trim(frame_, storedBytes(bitmap->width, bitmap->height));
+        admit(texture, std::move(bitmap));
         if (const auto band = uploads_.find(&texture); band != uploads_.end()) finishUpload(band);
     }
     Entry& entry = entries_.at(&texture);
@@ -175,7 +189,7 @@ void TextureCache::admit(engine::Texture& texture, std::optional<Bitmap> bitmap)
         return;
     }
     SDL_SetTextureScaleMode(entry.pixels.get(), SDL_ScaleModeNearest);
-    entry.bytes = bitmap->pixels().size_bytes();
+    entry.bytes = storedBytes(bitmap->width, bitmap->height);
     entry.lastUse = frame_ - 1;
     entry.admitted = prefetches_;
     bytesHeld_ += entry.bytes;
@@ -187,9 +201,9 @@ std::size_t TextureCache::budget() const {
 }
 
 std::size_t TextureCache::bytesOf(const engine::Texture& texture) const {
-    constexpr std::size_t pixelBytes = sizeof(engine::Rgba);
-    const auto pixels = static_cast<std::size_t>(texture.size.width) * static_cast<std::size_t>(texture.size.height);
-    return pixels * pixelBytes * (fileOf(texture) == texture.path ? 1 : 4);
+    const std::size_t scale = fileOf(texture) == texture.path ? 1 : 2;
+    return storedBytes(scale * static_cast<std::size_t>(texture.size.width),
+                       scale * static_cast<std::size_t>(texture.size.height));
 }
 
 bool TextureCache::awaited(const Entry& entry) const {
@@ -212,12 +226,12 @@ std::size_t TextureCache::keptBytes(std::uint64_t keptSince) const {
     return bytes;
 }
 
-void TextureCache::trim(std::uint64_t keptSince) {
+void TextureCache::trim(std::uint64_t keptSince, std::size_t room) {
     // Entries without pixels stay, so that their warning comes once, and so does what the present frame draws. Of
     // the rest, a picture that was decoded ahead of need goes after those that were drawn, or a screen that asks early
     // for what it shows late would wait for it.
     const auto order = [this](const auto& pair) { return std::pair{awaited(pair.second), pair.second.lastUse}; };
-    while (bytesHeld_ > budget()) {
+    while (bytesHeld_ + room > budget()) {
         auto oldest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
             if (!entry->second.pixels || entry->second.lastUse >= keptSince) continue;

@@ -83,8 +83,8 @@ private:
     /// What the budget keeps before all else: what was drawn since `keptSince`, what is awaited and what is being
     /// decoded.
     std::size_t keptBytes(std::uint64_t keptSince) const;
-    /// Lets the longest unused pictures go, but none drawn since `keptSince`, until the budget holds.
-    void trim(std::uint64_t keptSince);
+    /// Lets the longest unused pictures go, but none drawn since `keptSince`, until the budget holds `room` more.
+    void trim(std::uint64_t keptSince, std::size_t room = 0);
 
     SDL_Renderer* renderer_;
     const engine::Files& files_;

@@ -16,14 +16,15 @@ enum class Afterwards { Plain, Distorted };
 
 /// `shape(area, progress)` gives the mesh. Played backwards, every effect ends plain.
 template <class Shape>
-Action gridEffect(float seconds, Afterwards afterwards, Shape shape) {
+Action gridEffect(float seconds, Afterwards afterwards, Shape shape,
+                  GridNode::Extent extent = GridNode::Extent::Scene) {
     return {seconds, [=](Playback& playback, bool backwards) -> Action::Step {
                 auto* grid = dynamic_cast<GridNode*>(&playback.node);
                 return [=](double progress) {
                     if (!grid) return;
                     const bool plain = backwards ? progress == 0 : progress == 1 && afterwards == Afterwards::Plain;
                     const auto distortion = [=](const Rect& area) { return shape(area, static_cast<float>(progress)); };
-                    grid->setDistortion(plain ? GridNode::Distortion() : distortion);
+                    grid->setDistortion(plain ? GridNode::Distortion() : distortion, extent);
                 };
             }};
 }
@@ -50,12 +51,14 @@ GridNode::GridNode() {
 void GridNode::drawChildren(Painter& painter) const {
     if (!distortion_ || children().empty()) return Node::drawChildren(painter);
     const int surface = painter.capture([&] { Node::drawChildren(painter); });
-    painter.surface(surface, distortion_(painter.area()));
+    const Rect area = extent_ == Extent::Ink ? painter.inkOf(surface) : painter.area();
+    if (!area.empty()) painter.surface(surface, distortion_(area));
 }
 
 Action verticalWave(float seconds, GridSize grid, int waves, float amplitude) {
     constexpr float radiansPerUnit = 0.01f;
-    return gridEffect(seconds, Afterwards::Plain, [=](const Rect& area, float progress) {
+    // Where a point goes depends on where it lies, not on the area cut up, and nothing moves in from outside.
+    const auto shape = [=](const Rect& area, float progress) {
         Mesh mesh;
         // A column moves as one, so one row of cells is as good as many.
         mesh.addWarped(area, grid.columns, 1, [=](Vec2 p) {
@@ -63,7 +66,8 @@ Action verticalWave(float seconds, GridSize grid, int waves, float amplitude) {
                    Vec2{0, amplitude * std::sin(progress * turn * static_cast<float>(waves) + p.x * radiansPerUnit)};
         });
         return mesh;
-    });
+    };
+    return gridEffect(seconds, Afterwards::Plain, shape, GridNode::Extent::Ink);
 }
 
 Action ripple(float seconds, GridSize grid, Vec2 center, float radius, int waves, float amplitude) {

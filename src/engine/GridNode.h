@@ -16,14 +16,22 @@ public:
     /// Cuts the scene's `area` into pieces and says where each goes.
     using Distortion = std::function<Mesh(const Rect& area)>;
 
+    /// What a distortion cuts up: the whole scene, or only the bounds of what the children drew, for an effect that
+    /// moves nothing from outside them in. Without a graphics card a small picture then costs only its own pixels.
+    enum class Extent { Scene, Ink };
+
     GridNode();
-    void setDistortion(Distortion distortion) { distortion_ = std::move(distortion); }
+    void setDistortion(Distortion distortion, Extent extent = Extent::Scene) {
+        distortion_ = std::move(distortion);
+        extent_ = extent;
+    }
 
 protected:
     void drawChildren(Painter& painter) const override;
 
 private:
     Distortion distortion_;
+    Extent extent_ = Extent::Scene;
 };
 
 /// How many cells an effect cuts the design area into.

@@ -135,6 +135,18 @@ int Painter::capture(const std::function<void()>& draw) {
     return static_cast<int>(list_.passes.size()) - 2;
 }
 
+Rect Painter::inkOf(int surface) const {
+    const std::vector<Vertex>& vertices = list_.passes[static_cast<std::size_t>(surface)].vertices;
+    if (vertices.empty()) return {};
+    Vec2 low = vertices.front().position;
+    Vec2 high = low;
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return Rect{low, {high.x - low.x, high.y - low.y}}.intersection(area());
+}
+
 void Painter::surface(int number, const Mesh& mesh) {
     for (const Mesh::Piece& piece : mesh.pieces) {
         std::array<Vertex, 4> quad;

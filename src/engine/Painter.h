@@ -61,6 +61,8 @@ public:
     void clipped(const Rect& rect, const std::function<void()>& draw);
     /// Paints onto a surface of its own, and returns that surface's number.
     int capture(const std::function<void()>& draw);
+    /// The bounds of what was painted onto a captured surface, in the scene's space. Empty for nothing.
+    Rect inkOf(int surface) const;
     /// Draws a captured surface. The mesh is in the scene's space.
     void surface(int number, const Mesh& mesh);
 

@@ -165,7 +165,8 @@ TEST(PhoneStandIns, TheDesktopHasNoOfferWallNorVideoAndAStorePageOnlyWithItsAddr
 
 TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
     const std::string square = Picture(10, 10).png();
-    constexpr std::size_t each = 400;
+    // A small picture takes a whole tile of 64 pixels on a side.
+    constexpr std::size_t each = 64 * 64 * 4;
     const TestFiles files({{"a.png", square}, {"b.png", square}, {"c.png", square}, {"cut.png", square.substr(0, 40)}});
     TestShell shell;
     const Window window({100, 100}, Window::Mode::Offscreen);
@@ -188,9 +189,28 @@ TEST(TextureCache, KeepsWhatIsDrawnAndLetsTheRestGoPastItsBudget) {
     EXPECT_EQ(shell.warnings.size(), 1U);
 }
 
+TEST(TextureCache, ANewScreensPicturesTakeThePlaceOfTheLastScreensWithinItsFirstFrame) {
+    const std::string square = Picture(10, 10).png();
+    constexpr std::size_t each = 64 * 64 * 4;
+    const TestFiles files({{"a.png", square}, {"b.png", square}, {"c.png", square}, {"d.png", square}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell, 2 * each);
+    Texture a{"a.png"}, b{"b.png"}, c{"c.png"}, d{"d.png"};
+
+    for (Texture* texture : {&a, &b}) cache.use(*texture);
+    cache.endFrame();
+    for (Texture* texture : {&c, &d}) {
+        ASSERT_TRUE(cache.use(*texture)->pixels);
+        EXPECT_EQ(cache.bytesHeld(), 2 * each) << "after " << texture->path;
+    }
+    cache.endFrame();
+    EXPECT_EQ(cache.bytesHeld(), 2 * each);
+}
+
 TEST(TextureCache, APictureDecodedAheadOfNeedOutlastsOnesThatWereDrawnBefore) {
     const std::string square = Picture(10, 10).png();
-    constexpr std::size_t each = 400;
+    constexpr std::size_t each = 64 * 64 * 4;
     const TestFiles files({{"drawn.png", square}, {"awaited.png", square}, {"now.png", square}});
     TestShell shell;
     const Window window({100, 100}, Window::Mode::Offscreen);
@@ -213,7 +233,7 @@ TEST(TextureCache, APictureDecodedAheadOfNeedOutlastsOnesThatWereDrawnBefore) {
 
 TEST(TextureCache, ThePicturesAScreenKeepsAskingForStayWithinTheBudgetBesideWhatItDraws) {
     const std::string square = Picture(10, 10).png();
-    constexpr std::size_t each = 400;
+    constexpr std::size_t each = 64 * 64 * 4;
     const TestFiles files({{"a.png", square}, {"b.png", square}, {"soon.png", square}});
     TestShell shell;
     const Window window({100, 100}, Window::Mode::Offscreen);
@@ -309,7 +329,7 @@ TEST(TextureCache, LargePicturesAskedForTogetherAreDecodedAFewAtATime) {
     files.letGo();
     EXPECT_TRUE(eventually([&] {
         cache.prefetch({});
-        return cache.bytesHeld() == 3 * 400;
+        return cache.bytesHeld() == 3 * 64 * 64 * 4;
     }));
     EXPECT_EQ(files.readers.size(), 3U);
 }

@@ -173,6 +173,27 @@ TEST_F(Drawing, GridEffectsDistortKeepTransparencyAndEndAsTheyShould) {
     }
 }
 
+TEST_F(Drawing, AWaveCutsUpOnlyWhatItsChildrenDrewAndMovesItNoFurtherThanItsAmplitude) {
+    constexpr float amplitude = 20;
+    auto* grid = scene.add(std::make_shared<GridNode>());
+    addQuarters(*grid);
+    grid->run(verticalWave(1, {16, 12}, 2, amplitude));
+    host.wait(0.3f);
+    const Pass& shown = host.runtime().drawList().passes.back();
+    int drawn = 0;
+    for (const Batch& batch : shown.batches) {
+        if (!batch.brush.surface) continue;
+        for (int at = batch.firstIndex; at < batch.firstIndex + batch.indexCount; ++at, ++drawn) {
+            const Vec2 corner = shown.vertices[static_cast<std::size_t>(shown.indices[at])].position;
+            EXPECT_TRUE(corner.x >= 0 && corner.x <= 400) << corner.x;
+            EXPECT_TRUE(corner.y >= -amplitude && corner.y <= 400 + amplitude) << corner.y;
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_THAT(colorAt(100, 100), IsColor(0, 0, 255));
+    EXPECT_THAT(colorAt(100, 300), IsColor(255, 0, 0));
+}
+
 TEST_F(Drawing, EveryTransitionStartsOnTheOldSceneAndPassesThroughAPictureOfItsOwn) {
     const auto enter = [&](Rgba color, Transition transition) {
         auto next = std::make_shared<Scene>();
