@@ -124,8 +124,9 @@ void Renderer::drawList(const DrawList& list, const SDL_Rect& view, bool mayKeep
     surfaceInk_.assign(list.passes.size(), {});
     for (std::size_t i = 0; i + 1 < list.passes.size(); ++i) {
         SDL_SetRenderTarget(renderer_, surface(i, view));
-        clear(renderer_, SDL_ALPHA_TRANSPARENT);
+        clearSurface(i);
         surfaceInk_[i] = drawPass(list.passes[i], toPixels, view);
+        surfaceHeld_[i] = surfaceInk_[i];
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, &view);
@@ -418,14 +419,30 @@ bool Renderer::drawBatch(const Pass& pass, const Batch& batch, bool everything) 
     return true;
 }
 
+void Renderer::clearSurface(std::size_t number) {
+    // Filtering and rounding may touch a pixel beyond a triangle's bounds.
+    constexpr float fringe = 1;
+    const Rect& held = surfaceHeld_[number];
+    if (held.empty()) return;
+    const SDL_Rect around{static_cast<int>(std::floor(held.x - fringe)), static_cast<int>(std::floor(held.y - fringe)),
+                          static_cast<int>(std::ceil(held.width + 2 * fringe)) + 1,
+                          static_cast<int>(std::ceil(held.height + 2 * fringe)) + 1};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderFillRect(renderer_, &around);
+}
+
 SDL_Texture* Renderer::surface(std::size_t number, const SDL_Rect& view) {
     if (number >= surfaces_.size()) surfaces_.resize(number + 1);
+    if (number >= surfaceHeld_.size()) surfaceHeld_.resize(number + 1);
     SdlPtr<SDL_Texture>& surface = surfaces_[number];
     SDL_Point size{};
     if (surface) SDL_QueryTexture(surface.get(), nullptr, nullptr, &size.x, &size.y);
     if (size.x != view.w || size.y != view.h) {
         surface.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, view.w, view.h));
         SDL_SetTextureScaleMode(surface.get(), SDL_ScaleModeLinear);
+        // A new texture holds anything.
+        surfaceHeld_[number] = {0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
     }
     return surface.get();
 }

@@ -59,6 +59,8 @@ private:
     /// False when its picture is not ready. `everything` draws the hidden triangles too.
     bool drawBatch(const engine::Pass& pass, const engine::Batch& batch, bool everything = false);
     SDL_Texture* surface(std::size_t number, const SDL_Rect& view);
+    /// Makes transparent again what the surface's last pass drew: clearing all of it would cost a screen of pixels.
+    void clearSurface(std::size_t number);
     /// Lets go of the surfaces from `used` on that have long been idle.
     void letGoOfIdleSurfaces(std::size_t used);
 
@@ -67,6 +69,8 @@ private:
     std::vector<SdlPtr<SDL_Texture>> surfaces_;
     /// For each surface, the frames since a pass last drew on it.
     std::vector<int> surfaceIdle_;
+    /// For each surface, the bounds of what it may still show, in pixels.
+    std::vector<engine::Rect> surfaceHeld_;
     std::vector<SDL_Vertex> vertices_;
     /// Of the pass being drawn: where each vertex lies on the target, and whether each triangle is hidden.
     std::vector<engine::Vec2> pixels_;

@@ -19,6 +19,8 @@ constexpr std::size_t admittedInAFrame = 4 << 20;
 /// frames.
 constexpr std::size_t uploadedInAFrame = 3 << 20;
 constexpr int ownMappingFrom = 128 << 10;
+/// The main thread's heap, and one for all the others.
+constexpr int sharedHeaps = 2;
 /// A picture takes its size in memory, and more, while it is decoded and until the renderer has all of it; so many
 /// large ones at once would raise the game's peak of memory.
 constexpr std::size_t mostUnderWay = 24 << 20;
@@ -43,6 +45,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const engine::Files& files, e
     // A decoded picture takes megabytes for a moment. Left to itself, the allocator would soon stop giving such
     // blocks mappings of their own and cut them from the heap, where the holes they leave keep hundreds of megabytes.
     mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+    // Each new decoding thread would also be given a heap of its own, and each heap keeps the scraps of its decodes:
+    // over a long play they held some fifty megabytes more than one shared heap does.
+    mallopt(M_ARENA_MAX, sharedHeaps);
 }
 
 void TextureCache::setMagnified(bool magnified) {

@@ -418,6 +418,33 @@ TEST(Renderer, WhatStandsStillUnderAMovingPictureIsDrawnAsItWouldBeAfresh) {
     }
 }
 
+TEST(Renderer, ASurfaceShowsNothingOfWhatItsPassDrewInAnEarlierFrame) {
+    const TestFiles files(
+        {{"red.png", Picture(4, 4, {200, 0, 0, 255}).png()}, {"mover.png", Picture(4, 4, {255, 255, 255, 255}).png()}});
+    TestShell shell;
+    constexpr Size size{100, 100};
+    const Window window(size, Window::Mode::Offscreen);
+    Texture red{"red.png", {4, 4}}, mover{"mover.png", {4, 4}};
+    Renderer renderer(window.renderer(), files, shell);
+    for (const float moverX : {10.0f, 60.0f, 30.0f}) {
+        Pass captured;
+        addPicture(captured, mover, {moverX, 40, 20, 20});
+        Pass shown;
+        addPicture(shown, red, {0, 0, 100, 100});
+        addPicture(shown, red, {0, 0, 100, 100});
+        shown.batches.back().brush = {.surface = 0};
+        const DrawList list{{0, 0, 100, 100}, {std::move(captured), std::move(shown)}};
+        renderer.draw({&list, 1}, {{}, size});
+        Picture picture(100, 100);
+        SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), 100 * 4);
+        for (const int x : {5, 20, 40, 70, 95}) {
+            const bool covered = x > moverX && x < moverX + 20;
+            EXPECT_EQ(picture.at(x, 50), covered ? Rgba(255, 255, 255, 255) : Rgba(200, 0, 0, 255))
+                << "at " << x << " with the mover at " << moverX;
+        }
+    }
+}
+
 TEST(Bitmap, APictureLargerThanTheGameDrawsIsRefusedFromItsHeader) {
     constexpr int side = static_cast<int>(largestSide);
     for (const auto& [width, height, refused] : {std::tuple{side, 1, false}, {side + 1, 1, true}, {1, 17000, true}}) {
