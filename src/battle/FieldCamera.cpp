@@ -126,15 +126,10 @@ void FieldCamera::frame(std::span<const Cell> mustSee, std::span<const Cell> wou
     const auto fits = [&](const Rect& box) {
         return box.width * scale_ <= view.width && box.height * scale_ <= view.height;
     };
-    const auto joined = [](const Rect& box, const Rect& other) {
-        const Vec2 low{std::min(box.x, other.x), std::min(box.y, other.y)};
-        const Vec2 high{std::max(box.maxX(), other.maxX()), std::max(box.maxY(), other.maxY())};
-        return Rect{low, {high.x - low.x, high.y - low.y}};
-    };
     Rect box = boxOf(mustSee.front());
-    for (const Cell cell : mustSee) box = joined(box, boxOf(cell));
+    for (const Cell cell : mustSee) box = united(box, boxOf(cell));
     for (const Cell cell : wouldSee) {
-        if (const Rect larger = joined(box, boxOf(cell)); fits(larger)) box = larger;
+        if (const Rect larger = united(box, boxOf(cell)); fits(larger)) box = larger;
     }
     lookAt(box.center(), view.center());
 }

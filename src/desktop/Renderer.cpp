@@ -51,16 +51,6 @@ constexpr float leastStill = 1.5f;
 /// effects that need them come and go.
 constexpr int idleSurfaceFrames = 2 * framesPerSecond;
 
-Rect boundsOf(std::span<const Vec2> points) {
-    Vec2 low = points.front();
-    Vec2 high = points.front();
-    for (const Vec2 point : points) {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
 /// The whole pixels inside the rectangle that the quadrilateral from `first` on makes, if it is upright.
 std::optional<Rect> uprightPixels(const Pass& pass, std::span<const Vec2> pixels, std::size_t first) {
     const std::span<const int> at = std::span(pass.indices).subspan(first, quadrilateral);
@@ -75,13 +65,6 @@ std::optional<Rect> uprightPixels(const Pass& pass, std::span<const Vec2> pixels
     const Vec2 high{std::floor(bounds.maxX()), std::floor(bounds.maxY())};
     if (high.x <= low.x || high.y <= low.y) return std::nullopt;
     return Rect{low, {high.x - low.x, high.y - low.y}};
-}
-
-Rect united(const Rect& a, const Rect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const std::array corners = {a.origin(), Vec2{a.maxX(), a.maxY()}, b.origin(), Vec2{b.maxX(), b.maxY()}};
-    return boundsOf(corners);
 }
 
 bool within(const Rect& inner, const Rect& outer) {
@@ -212,6 +195,11 @@ std::vector<Rect> Renderer::boundsOfBatches(const Pass& pass, const Transform& t
     return bounds;
 }
 
+Rect Renderer::triangleBox(const Pass& pass, std::size_t at) const {
+    const std::span<const int> corners = std::span(pass.indices).subspan(at, triangle);
+    return boundsOf(corners | std::views::transform([this](int index) { return pixels_[index]; }));
+}
+
 bool Renderer::liesOverNone(const Pass& pass, std::size_t number, const std::vector<Rect>& afresh) const {
     const auto overlaps = [&afresh](const Rect& area) {
         return std::ranges::any_of(afresh, [&](const Rect& drawn) { return !drawn.intersection(area).empty(); });
@@ -221,9 +209,7 @@ bool Renderer::liesOverNone(const Pass& pass, std::size_t number, const std::vec
     const auto end = first + static_cast<std::size_t>(batch.indexCount);
     // Triangle by triangle, since a batch may draw pictures far apart, such as the two wings of a frame.
     for (std::size_t at = first; at + triangle <= end; at += triangle) {
-        const std::array points = {pixels_[pass.indices[at]], pixels_[pass.indices[at + 1]],
-                                   pixels_[pass.indices[at + 2]]};
-        if (overlaps(boundsOf(points))) return false;
+        if (overlaps(triangleBox(pass, at))) return false;
     }
     return true;
 }
@@ -261,10 +247,8 @@ float Renderer::screensOf(const Pass& pass, const std::vector<bool>& chosen, con
         const auto first = static_cast<std::size_t>(batch.firstIndex);
         for (std::size_t at = first; at + triangle <= first + static_cast<std::size_t>(batch.indexCount);
              at += triangle) {
-            const std::array points = {pixels_[pass.indices[at]], pixels_[pass.indices[at + 1]],
-                                       pixels_[pass.indices[at + 2]]};
             // Triangles come in halves of rectangles.
-            const Rect shown = boundsOf(points).intersection(target);
+            const Rect shown = triangleBox(pass, at).intersection(target);
             pixels += shown.width * shown.height / 2;
         }
     }
@@ -273,11 +257,7 @@ float Renderer::screensOf(const Pass& pass, const std::vector<bool>& chosen, con
 
 bool Renderer::keepStill(const Pass& pass, const Transform& toPixels, const std::vector<bool>& chosen,
                          const SDL_Rect& view) {
-    SDL_Point size{};
-    if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &size.x, &size.y);
-    if (size.x != view.w || size.y != view.h) {
-        still_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, view.w, view.h));
-    }
+    sizeTarget(still_, view);
     if (!still_ || SDL_SetRenderTarget(renderer_, still_.get()) != 0) return false;
     clear(renderer_, SDL_ALPHA_OPAQUE);
     // What a later picture hides now may show once it has moved.
@@ -329,8 +309,7 @@ Rect Renderer::findHidden(const Pass& pass, const Rect& target) {
         for (std::size_t at = end; at > first;) {
             at -= triangle;
             const std::span<const int> corners = std::span(pass.indices).subspan(at, triangle);
-            const std::array points = {pixels_[corners[0]], pixels_[corners[1]], pixels_[corners[2]]};
-            const Rect shown = boundsOf(points).intersection(target);
+            const Rect shown = triangleBox(pass, at).intersection(target);
             const auto occluded = [&] {
                 return std::ranges::any_of(occluders, [&](const Rect& occluder) { return within(shown, occluder); });
             };
@@ -432,14 +411,19 @@ void Renderer::clearSurface(std::size_t number) {
     SDL_RenderFillRect(renderer_, &around);
 }
 
+bool Renderer::sizeTarget(SdlPtr<SDL_Texture>& target, const SDL_Rect& view) {
+    SDL_Point size{};
+    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &size.x, &size.y);
+    if (size.x == view.w && size.y == view.h) return false;
+    target.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, view.w, view.h));
+    return true;
+}
+
 SDL_Texture* Renderer::surface(std::size_t number, const SDL_Rect& view) {
     if (number >= surfaces_.size()) surfaces_.resize(number + 1);
     if (number >= surfaceHeld_.size()) surfaceHeld_.resize(number + 1);
     SdlPtr<SDL_Texture>& surface = surfaces_[number];
-    SDL_Point size{};
-    if (surface) SDL_QueryTexture(surface.get(), nullptr, nullptr, &size.x, &size.y);
-    if (size.x != view.w || size.y != view.h) {
-        surface.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, view.w, view.h));
+    if (sizeTarget(surface, view)) {
         SDL_SetTextureScaleMode(surface.get(), SDL_ScaleModeLinear);
         // A new texture holds anything.
         surfaceHeld_[number] = {0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};

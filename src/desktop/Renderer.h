@@ -29,6 +29,8 @@ private:
     /// Where each batch draws in this frame, in pixels.
     std::vector<engine::Rect> boundsOfBatches(const engine::Pass& pass, const engine::Transform& toPixels,
                                               const engine::Rect& target);
+    /// In pixels, once the pass is placed: the box of the triangle whose corners are listed from `at` on.
+    engine::Rect triangleBox(const engine::Pass& pass, std::size_t at) const;
     /// Whether no triangle of the batch lies over what is drawn `afresh`, which the still picture lies under.
     bool liesOverNone(const engine::Pass& pass, std::size_t number, const std::vector<engine::Rect>& afresh) const;
     /// The batches that may be drawn into one still picture under the rest: those that do not change, and lie over
@@ -58,6 +60,8 @@ private:
     bool mayOcclude(const engine::Brush& brush);
     /// False when its picture is not ready. `everything` draws the hidden triangles too.
     bool drawBatch(const engine::Pass& pass, const engine::Batch& batch, bool everything = false);
+    /// Makes `target` anew if it is not a drawing target of the view's size. True when it did.
+    bool sizeTarget(SdlPtr<SDL_Texture>& target, const SDL_Rect& view);
     SDL_Texture* surface(std::size_t number, const SDL_Rect& view);
     /// Makes transparent again what the surface's last pass drew: clearing all of it would cost a screen of pixels.
     void clearSurface(std::size_t number);

@@ -16,6 +16,13 @@ Rect Rect::intersection(const Rect& other) const {
             std::max(0.f, std::min(maxY(), other.maxY()) - bottom)};
 }
 
+Rect united(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const Vec2 corners[] = {a.origin(), {a.maxX(), a.maxY()}, b.origin(), {b.maxX(), b.maxY()}};
+    return boundsOf(corners);
+}
+
 Rect Transform::bounds(const Rect& rect) const {
     const Vec2 across = xAxis * rect.width;
     const Vec2 up = yAxis * rect.height;

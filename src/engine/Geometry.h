@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 
 namespace engine {
 
@@ -63,6 +65,22 @@ struct Rect {
     Rect intersection(const Rect& other) const;
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+/// The smallest upright rectangle that holds every point. There must be one at least.
+template <std::ranges::input_range Points>
+Rect boundsOf(Points&& points) {
+    auto at = std::ranges::begin(points);
+    Vec2 low = *at;
+    Vec2 high = low;
+    for (; at != std::ranges::end(points); ++at) {
+        const Vec2 point = *at;
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+/// The smallest upright rectangle that holds both. An empty one adds nothing.
+Rect united(const Rect& a, const Rect& b);
 
 /// Where in its own box a node is held, from (0, 0) to (1, 1).
 namespace anchor {

@@ -1,6 +1,7 @@
 #include "engine/Painter.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -138,13 +139,7 @@ int Painter::capture(const std::function<void()>& draw) {
 Rect Painter::inkOf(int surface) const {
     const std::vector<Vertex>& vertices = list_.passes[static_cast<std::size_t>(surface)].vertices;
     if (vertices.empty()) return {};
-    Vec2 low = vertices.front().position;
-    Vec2 high = low;
-    for (const Vertex& vertex : vertices) {
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-    }
-    return Rect{low, {high.x - low.x, high.y - low.y}}.intersection(area());
+    return boundsOf(vertices | std::views::transform(&Vertex::position)).intersection(area());
 }
 
 void Painter::surface(int number, const Mesh& mesh) {
