@@ -11,6 +11,7 @@
 #include "persistence/RecordFields.h"
 #include "sound/SoundManager.h"
 #include "state/Heroes.h"
+#include "toolkit/Labels.h"
 #include "toolkit/Progress.h"
 #include "units/Monsters.h"
 #include "units/Party.h"
@@ -347,8 +348,7 @@ std::optional<std::string> salvageNotice() {
         if (names.empty()) return std::string("なし");
         std::string text;
         for (int used = 0; const std::string_view name : names) {
-            const int letters =
-                static_cast<int>(std::ranges::count_if(name, [](char byte) { return (byte & 0xC0) != 0x80; }));
+            const int letters = Util::getStringLength(name);
             if (used > 0 && used + letters + 1 > lineLength) {
                 text += "、\n";
                 used = 0;

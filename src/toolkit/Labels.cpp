@@ -26,6 +26,11 @@ std::string repeated(std::string_view text, int times) {
     return result;
 }
 
+/// How many bytes the character that starts with this one takes.
+std::size_t bytesOfCharacter(unsigned char lead) {
+    return 1 + (lead >= 0x80) + (lead >= 0xE0) + (lead >= 0xF0);
+}
+
 /// The text cut where a line may break; the pieces keep every byte.
 std::vector<std::string_view> wordsOf(std::string_view text) {
     constexpr std::string_view openings[] = {"【", "[", "「", "（", "("};
@@ -49,9 +54,7 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
         if (std::ranges::any_of(openings, [&](std::string_view mark) { return rest.starts_with(mark); })) cut(at);
         const auto closing =
             std::ranges::find_if(closings, [&](std::string_view mark) { return rest.starts_with(mark); });
-        std::size_t length = 1;
-        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0U) == 0x80U) ++length;
-        at += length;
+        at = std::min(at + bytesOfCharacter(static_cast<unsigned char>(rest.front())), text.size());
         if (closing != std::end(closings)) cut(at);
     }
     cut(text.size());
@@ -138,10 +141,7 @@ void setWordColor(Label& label, std::span<const std::string_view> words, Color c
 
 int getStringLength(std::string_view text) {
     int length = 0;
-    for (std::size_t at = 0; at < text.size(); ++length) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        at += 1 + (lead >= 0x80) + (lead >= 0xE0) + (lead >= 0xF0);
-    }
+    for (std::size_t at = 0; at < text.size(); ++length) at += bytesOfCharacter(static_cast<unsigned char>(text[at]));
     return length;
 }
 
