@@ -29,7 +29,7 @@ constexpr std::size_t mostUnderWay = 24 << 20;
 constexpr std::uint64_t awaitedFrames = 10 * engine::framesPerSecond;
 
 /// A renderer without a graphics card stores a picture in square tiles of this many pixels, whatever its size, so that
-/// a caption of 100 x 30 pixels takes a block of 128 x 64, over five times its own pixels.
+/// a caption of 100 x 30 pixels takes a block of 128 x 64, nearly three times its own pixels.
 constexpr std::size_t storedTile = 64;
 
 /// What a texture of this size takes in memory.
