@@ -74,7 +74,7 @@ void GameApplication::switchScene() {
         env_.sceneId = shownSceneId_;
         return;
     }
-    runtime().replaceScene(scene, transitionOf(std::exchange(env_.transitionKind, TransitionKind::Fade)));
+    runtime().replaceScene(scene, std::exchange(env_.transitionKind, TransitionKind::Fade));
     env_.previousSceneId = std::exchange(shownSceneId_, env_.sceneId);
 }
 

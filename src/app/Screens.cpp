@@ -45,24 +45,9 @@ constexpr ScreenRow screens[] = {
     {SceneId::DebugDetailScene, Screen::open<DebugDetailScene>},
 };
 
-using enum engine::Transition::Style;
-
-/// In the order of TransitionKind.
-constexpr engine::Transition transitions[] = {
-    {FadeThroughBlack, 0.5f}, {FadeThroughBlack, 2},  {CrossFade, 0.5f},       {MoveInFromTop, 0.5f},
-    {MoveInFromLeft, 0.5f},   {SlideInFromTop, 0.5f}, {SlideInFromLeft, 0.5f}, {RadialWipe, 0.5f},
-    {FlipHorizontal, 0.5f},   {FlipVertical, 0.5f},   {TilesVanish, 0.5f},     {PageCurl, 0.5f},
-    {SplitColumns, 0.5f},     {SplitRows, 0.5f},      {ShrinkAndGrow, 0.5f},
-};
-
 }  // namespace
 
 std::shared_ptr<engine::Scene> openScreen(SceneId id) {
     const auto* row = std::ranges::find(screens, id, &ScreenRow::id);
     return row == std::end(screens) ? nullptr : row->open();
-}
-
-engine::Transition transitionOf(TransitionKind kind) {
-    const bool known = kind >= TransitionKind::Fade && kind <= TransitionKind::ShrinkAndGrow;
-    return transitions[known ? static_cast<int>(kind) - static_cast<int>(TransitionKind::Fade) : 0];
 }

@@ -8,5 +8,3 @@
 
 /// Builds the screen of `id` in a new scene, which becomes the current one. Null for an id without a screen.
 std::shared_ptr<engine::Scene> openScreen(SceneId id);
-/// An unknown kind gives the plain fade.
-engine::Transition transitionOf(TransitionKind kind);

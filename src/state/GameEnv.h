@@ -38,7 +38,7 @@ struct GameEnv_t {
     engine::Scene* currentScene = nullptr;  ///< The scene shown or being built.
     SceneId sceneId = SceneId::Splash;      ///< A screen leaves by writing the id of the next one here.
     SceneId previousSceneId = SceneId::Splash;
-    TransitionKind transitionKind = TransitionKind::Fade;  ///< For the next switch only.
+    engine::Transition transitionKind = TransitionKind::Fade;  ///< For the next switch only.
     bool resumedFromBackground = false;
     bool quitOnResume = false;
     int screenRotation = 0;

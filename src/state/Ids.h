@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Transition.h"
+
 // The numbers by which the game names things. Saves store most of them, so none may change.
 
 enum class SceneId {
@@ -27,23 +29,18 @@ constexpr bool namesScreen(SceneId id) {
     return (id >= Splash && id <= Help) || id == Collect || id == PaymentShop || (id >= DebugScene && id <= StaffRoll);
 }
 
-enum class TransitionKind {
-    Fade = 1,
-    SlowFade,
-    CrossFade,
-    MoveInFromTop,
-    MoveInFromLeft,
-    SlideInFromTop,
-    SlideInFromLeft,
-    RadialWipe,
-    FlipHorizontal,
-    FlipVertical,
-    TilesVanish,
-    PageCurl,
-    SplitColumns,
-    SplitRows,
-    ShrinkAndGrow,
-};
+/// The ways in which the next screen comes in (`GameEnv_t::transitionKind`): the engine's styles, in half a second but
+/// for the slow fade. A screen may ask for any other style of the engine as well.
+namespace TransitionKind {
+using Style = engine::Transition::Style;
+inline constexpr float seconds = 0.5f;
+inline constexpr engine::Transition Fade{Style::FadeThroughBlack, seconds};
+inline constexpr engine::Transition SlowFade{Style::FadeThroughBlack, 2};
+inline constexpr engine::Transition CrossFade{Style::CrossFade, seconds};
+inline constexpr engine::Transition RadialWipe{Style::RadialWipe, seconds};
+inline constexpr engine::Transition TilesVanish{Style::TilesVanish, seconds};
+inline constexpr engine::Transition ShrinkAndGrow{Style::ShrinkAndGrow, seconds};
+}  // namespace TransitionKind
 
 enum class Area { Home, School, Park, ShoppingStreet, Station, Library, Forest, Beach, Heaven };
 inline constexpr int areaCount = 9;

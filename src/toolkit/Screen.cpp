@@ -67,7 +67,7 @@ void requestScene(SceneId id) {
     pGameEnv->sceneId = id;
 }
 
-void requestScene(SceneId id, TransitionKind transition) {
+void requestScene(SceneId id, engine::Transition transition) {
     requestScene(id);
     pGameEnv->transitionKind = transition;
 }

@@ -67,4 +67,4 @@ private:
 
 /// Asks the switcher for another screen.
 void requestScene(SceneId id);
-void requestScene(SceneId id, TransitionKind transition);
+void requestScene(SceneId id, engine::Transition transition);

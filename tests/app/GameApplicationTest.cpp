@@ -31,16 +31,21 @@ TEST(Switcher, AnIdWithoutAScreenLeavesTheRunningOneAlive) {
     EXPECT_TRUE(game.waitForScene(SceneId::Title, 10));
 }
 
-TEST(Switcher, EveryTransitionKindIsDrawnAndEndsOnTime) {
+TEST(Switcher, EveryTransitionIsDrawnAndEndsOnTime) {
+    using Style = engine::Transition::Style;
     TestGame game({.view = {160, 90}});
-    for (int kind = 0; kind <= 16; ++kind) {
-        SCOPED_TRACE(kind);
+    std::vector<engine::Transition> transitions{TransitionKind::SlowFade};
+    for (int style = 0; style <= static_cast<int>(Style::ShrinkAndGrow); ++style) {
+        transitions.push_back({Style{style}, TransitionKind::seconds});
+    }
+    for (const engine::Transition& transition : transitions) {
+        SCOPED_TRACE(static_cast<int>(transition.style));
         game.goTo(SceneId::StaffRoll);
-        requestScene(SceneId::GameOver, TransitionKind{kind});
+        requestScene(SceneId::GameOver, transition);
         game.wait(0.25f);
         EXPECT_TRUE(game.runtime().inTransition());
         game.render();
-        EXPECT_TRUE(game.waitForScene(SceneId::GameOver, TransitionKind{kind} == TransitionKind::SlowFade ? 2 : 0.5f));
+        EXPECT_TRUE(game.waitForScene(SceneId::GameOver, transition.seconds));
     }
 }
 
