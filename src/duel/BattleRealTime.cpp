@@ -46,10 +46,8 @@ std::optional<int> chooseEnemySkill(const Character& enemy) {
 }
 
 void cycleBattleSpeed() {
-    constexpr float step = 0.5f;
-    constexpr float fastest = 2;
     float& speed = pGameEnv->battleSpeed;
-    speed = speed + step > fastest ? 1 : speed + step;
+    speed = speed + BattleSpeeds::step > BattleSpeeds::fastest ? BattleSpeeds::slowest : speed + BattleSpeeds::step;
 }
 
 }  // namespace

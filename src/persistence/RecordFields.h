@@ -16,8 +16,10 @@
 
 namespace Ranges {
 inline constexpr Range percent{0, 100};
-/// Tenths of 1, 1.5 and 2: the duel's frames grow with the speed, and some skills miss their hits beyond it.
-inline constexpr Range battleSpeed{10, 20, 5};
+/// In tenths.
+inline constexpr Range battleSpeed{static_cast<int>(BattleSpeeds::slowest * 10),
+                                   static_cast<int>(BattleSpeeds::fastest * 10),
+                                   static_cast<int>(BattleSpeeds::step * 10)};
 inline constexpr Range tapEffect{static_cast<int>(TapEffectMode::None), static_cast<int>(TapEffectMode::TapAndSwipe)};
 inline constexpr Range skipMode{static_cast<int>(SkipMode::All), static_cast<int>(SkipMode::ReadOnly)};
 inline constexpr Range difficulty{static_cast<int>(Difficulty::Easy), static_cast<int>(Difficulty::Carnage)};
@@ -49,7 +51,7 @@ inline constexpr Range itemCount{1, 9999};
 inline constexpr Range unitNumber{0, 999};
 inline constexpr Range level{1, 999};
 inline constexpr Range experience{0, 99};
-inline constexpr Range stat{0, 999'999};
+inline constexpr Range unitStat{0, 999'999};
 inline constexpr Range skill{noSkill, 149};
 inline constexpr Range useCount{-1, 999'999};
 /// Off the board is where a fallen monster stands.
@@ -184,17 +186,17 @@ void statFields(Io& io, Character& unit) {
         {unitNumberName, &Character::characterId, unitNumber},
         {"ex", &Character::Exp, experience},
         {"l", &Character::Level, level},
-        {"h_mx", &Character::HpMax, stat},
-        {"s_mx", &Character::SpMax, stat},
-        {"h", &Character::Hp, stat},
-        {"s", &Character::Sp, stat},
-        {"a", &Character::Ap, stat},
-        {"d", &Character::Dp, stat},
-        {"q", &Character::Qp, stat},
-        {"e", &Character::Ep, stat},
-        {"ht", &Character::Htp, stat},
-        {"c", &Character::Cp, stat},
-        {"m", &Character::Mp, stat},
+        {"h_mx", &Character::HpMax, unitStat},
+        {"s_mx", &Character::SpMax, unitStat},
+        {"h", &Character::Hp, unitStat},
+        {"s", &Character::Sp, unitStat},
+        {"a", &Character::Ap, unitStat},
+        {"d", &Character::Dp, unitStat},
+        {"q", &Character::Qp, unitStat},
+        {"e", &Character::Ep, unitStat},
+        {"ht", &Character::Htp, unitStat},
+        {"c", &Character::Cp, unitStat},
+        {"m", &Character::Mp, unitStat},
     };
     for (const auto& [name, field, range] : stats) io.number(unitKey(unit, name), unit.*field, range);
 }

@@ -31,6 +31,14 @@ struct PendingReward {
     friend bool operator==(const PendingReward&, const PendingReward&) = default;
 };
 
+/// The duel's speeds, which the options step through: 1, 1.5 and 2. The duel's frames grow with the speed, and some
+/// skills miss their hits beyond the fastest.
+struct BattleSpeeds {
+    static constexpr float slowest = 1;
+    static constexpr float fastest = 2;
+    static constexpr float step = 0.5f;
+};
+
 /// The one record that all screens share, with its values at launch. It has no behaviour: every rule that changes a
 /// field lives with the code that owns the rule. A field that saves store may hold any number after a load.
 struct GameEnv_t {
@@ -100,7 +108,7 @@ struct GameEnv_t {
     float messageSpeed = 0.75f;
     float autoTextSpeed = 0.75f;
     TapEffectMode tapEffectMode = TapEffectMode::TapAndSwipe;
-    float battleSpeed = 1;
+    float battleSpeed = BattleSpeeds::slowest;
     Difficulty battleDifficulty = Difficulty::Easy;
     SkipMode skipMode = SkipMode::All;
     int favouriteAttackBgm = noFavouriteBgm;

@@ -59,21 +59,24 @@ OptionsPanel::OptionsPanel(const Layout& layout, int& difficultyPressCount)
     addSlider(MessageSpeed, "テキスト表示速度", env.messageSpeed, &OptionsPanel::sliderExeMessage);
     addSlider(AutoSpeed, "オートテキスト速度", env.autoTextSpeed, &OptionsPanel::sliderExeAutoSpeed);
 
-    addStepper(TapEffect, "タップエフェクト", numberOf(env.tapEffectMode), numberOf(TapEffectMode::TapAndSwipe), 1,
+    addStepper(TapEffect, "タップエフェクト", numberOf(env.tapEffectMode),
+               {numberOf(TapEffectMode::None), numberOf(TapEffectMode::TapAndSwipe)},
                &OptionsPanel::sliderExeTapEffect);
     showTapEffect();
-    addStepper(Skipping, "スキップモード", numberOf(env.skipMode), numberOf(SkipMode::ReadOnly), 1,
-               &OptionsPanel::sliderExeSkipMode);
+    addStepper(Skipping, "スキップモード", numberOf(env.skipMode),
+               {numberOf(SkipMode::All), numberOf(SkipMode::ReadOnly)}, &OptionsPanel::sliderExeSkipMode);
     showValue(Skipping, Util::getSkipModeOption(env.skipMode));
 
     if (Util::CheckBuyContent(ContentId::DifficultyOption)) {
-        addStepper(BattleDifficulty, "難易度", numberOf(env.battleDifficulty), numberOf(Difficulty::Carnage), 1,
-                   &OptionsPanel::sliderExeBattleDiffcult);
+        addStepper(BattleDifficulty, "難易度", numberOf(env.battleDifficulty),
+                   {numberOf(Difficulty::Easy), numberOf(Difficulty::Carnage)}, &OptionsPanel::sliderExeBattleDiffcult);
         showDifficulty();
     }
     if (Util::CheckBuyContent(ContentId::BattleSpeed)) {
-        addStepper(BattleSpeed, "戦闘速度", env.battleSpeed, 2, 0.5f, &OptionsPanel::sliderExeBattleSpeed);
-        showValue(BattleSpeed, fmt::format("×{:.1f}倍", env.battleSpeed));
+        addStepper(BattleSpeed, "戦闘速度", env.battleSpeed,
+                   {BattleSpeeds::slowest, BattleSpeeds::fastest, BattleSpeeds::step},
+                   &OptionsPanel::sliderExeBattleSpeed);
+        showBattleSpeed();
     }
 }
 
@@ -106,11 +109,10 @@ void OptionsPanel::addSlider(Row row, std::string_view caption, float start, voi
     Util::addAt(*this, slider, {controlX, y}, FirstControl + int{row});
 }
 
-void OptionsPanel::addStepper(Row row, std::string_view caption, float start, float maximum, float step,
+void OptionsPanel::addStepper(Row row, std::string_view caption, float start, Stepper::Range range,
                               void (OptionsPanel::*handler)(float)) {
     addRow(row, caption);
-    const auto stepper = std::make_shared<Stepper>("Image/UI/on_btn.png", Stepper::Range{1, maximum, step}, start,
-                                                   std::bind_front(handler, this));
+    const auto stepper = std::make_shared<Stepper>("Image/UI/on_btn.png", range, start, std::bind_front(handler, this));
     Util::addAt(*this, stepper, {controlX, rowTop(row) - stepperDrop}, FirstControl + int{row});
 }
 
@@ -132,6 +134,10 @@ void OptionsPanel::showTapEffect() {
 void OptionsPanel::showDifficulty() {
     const Difficulty difficulty = pGameEnv->battleDifficulty;
     showValue(BattleDifficulty, Util::getDifficultyName(difficulty)).setColor(colorOf(difficulty));
+}
+
+void OptionsPanel::showBattleSpeed() {
+    showValue(BattleSpeed, fmt::format("×{:.1f}倍", pGameEnv->battleSpeed));
 }
 
 void OptionsPanel::sliderExeBGM(float value) {
@@ -174,5 +180,5 @@ void OptionsPanel::sliderExeBattleDiffcult(float value) {
 
 void OptionsPanel::sliderExeBattleSpeed(float value) {
     pGameEnv->battleSpeed = value;
-    showValue(BattleSpeed, fmt::format("×{:.1f}", value));
+    showBattleSpeed();
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/Controls.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -35,12 +36,13 @@ private:
     int rowTop(Row row) const;
     void addRow(Row row, std::string_view caption);
     void addSlider(Row row, std::string_view caption, float start, void (OptionsPanel::*handler)(float));
-    void addStepper(Row row, std::string_view caption, float start, float maximum, float step,
+    void addStepper(Row row, std::string_view caption, float start, engine::Stepper::Range range,
                     void (OptionsPanel::*handler)(float));
     engine::Label& showValue(Row row, std::string_view text);
     void showPercent(Row row, float fraction);
     void showTapEffect();
     void showDifficulty();
+    void showBattleSpeed();
 
     void sliderExeBGM(float value);
     void sliderExeSE(float value);
