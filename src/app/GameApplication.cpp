@@ -49,7 +49,7 @@ bool GameApplication::onLaunch() {
     // The splash starts its update first, so the title is built in the very frame that asks for it.
     runtime().replaceScene(openScreen(SceneId::Splash));
     runtime().startUpdate([this](float dt) { onFrame(dt); });
-    NativeBridge::ConnectTapJoy();
+    NativeBridge::connectOfferWall();
     return true;
 }
 
@@ -91,7 +91,7 @@ void GameApplication::onForeground() {
     Util::deleteProgressImage();
 }
 
-void GameApplication::NativeTapJoyConnect(int amount) {
+void GameApplication::acceptOfferWallReward(int amount) {
     if (amount < 1) return;
     // Until the splash has loaded the records, memory holds launch values that must not overwrite them.
     if (pGameEnv->sceneId == SceneId::Splash) ConfigDataManager::Load(LoadKind::System);

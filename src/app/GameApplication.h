@@ -11,10 +11,10 @@ public:
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;
-    void onReward(int amount) override { NativeTapJoyConnect(amount); }
+    void onReward(int amount) override { acceptOfferWallReward(amount); }
 
     /// Queues dream fragments earned outside the game. The title and the shop pay them.
-    static void NativeTapJoyConnect(int amount);
+    static void acceptOfferWallReward(int amount);
 
 private:
     void onFrame(float dt);

@@ -6,8 +6,6 @@ namespace desktop {
 namespace {
 
 constexpr std::string_view interstitial = "full_ad";
-constexpr std::string_view takesNothing = "()V";
-constexpr std::string_view takesText = "(Ljava/lang/String;)V";
 
 }  // namespace
 
@@ -24,20 +22,16 @@ void EmptyAds::show(std::string_view placement) {
 DesktopActivity::DesktopActivity(Excursion& excursion, engine::Shell& shell, Copy copy, std::string storePage)
     : excursion_(excursion), shell_(shell), copy_(std::move(copy)), storePage_(std::move(storePage)) {}
 
-engine::Activity::Method DesktopActivity::find(std::string_view name, std::string_view signature) {
-    const struct {
-        std::string_view name;
-        std::string_view signature;
-        Method method;
-    } methods[] = {
-        {"tweetDialogJNI", takesText, [this](std::string_view text) { share(text); }},
-        {"GooglePlayConnect", takesNothing, [this](std::string_view) { openStorePage(); }},
-    };
-    for (const auto& row : methods) {
-        if (row.name != name || row.signature != signature) continue;
-        // Without an address there is no store page, and the game then offers nothing that would open one.
-        if (row.name == "GooglePlayConnect" && storePage_.empty()) return {};
-        return row.method;
+engine::Activity::Method DesktopActivity::find(Call call) {
+    switch (call) {
+    case Call::Share: return [this](std::string_view text) { share(text); };
+    // Without an address there is no store page, and the game then offers nothing that would open one.
+    case Call::OpenStorePage:
+        if (storePage_.empty()) return {};
+        return [this](std::string_view) { openStorePage(); };
+    case Call::ConnectOfferWall:
+    case Call::ShowOfferWall:
+    case Call::PlayRewardedVideo: return {};
     }
     return {};
 }

@@ -44,7 +44,7 @@ public:
 
     DesktopActivity(Excursion& excursion, engine::Shell& shell, Copy copy, std::string storePage);
 
-    Method find(std::string_view name, std::string_view signature) override;
+    Method find(Call call) override;
 
 private:
     void share(std::string_view text);

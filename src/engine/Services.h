@@ -97,16 +97,24 @@ public:
     virtual void hide(std::string_view placement) = 0;
 };
 
-/// The application's outer shell, whose methods are found by name and signature. It answers through
-/// `Runtime::executeCpp`.
+/// What the machine around the game does for it: sharing a text, the store page, and an offer wall with its rewarded
+/// video. A platform may lack any of them. What the wall and the video earn comes back through `Runtime::executeCpp`.
 class Activity {
 public:
-    /// A method without a text argument ignores the one it is given.
+    enum class Call {
+        Share,
+        OpenStorePage,
+        /// Behind the game, at launch, so that the wall can report what was earned while the game was closed.
+        ConnectOfferWall,
+        ShowOfferWall,
+        PlayRewardedVideo,
+    };
+    /// Only sharing reads its text.
     using Method = std::function<void(std::string_view text)>;
 
     virtual ~Activity() = default;
-    /// Empty when there is no such method.
-    virtual Method find(std::string_view name, std::string_view signature) = 0;
+    /// Empty when the platform cannot do it.
+    virtual Method find(Call call) = 0;
 };
 
 /// What whoever starts the game may set. An empty address is one that does not exist.

@@ -29,7 +29,7 @@ void VersionPatch() {
 
 void handOver() {
     VersionPatch();
-    NativeBridge::AdMobShow(NativeBridge::interstitial);
+    NativeBridge::showAdvert(NativeBridge::interstitial);
     pGameEnv->reviewPopupPending = Util::rand() % 4 == 0;
     pGameEnv->offerMovieBonus = Util::rand() % 3 == 0 || pGameEnv->debugMode;
     requestScene(SceneId::Title, TransitionKind::TilesVanish);
@@ -40,8 +40,8 @@ void handOver() {
 }  // namespace
 
 void Splash::initShow() {
-    NativeBridge::AdMobCache(NativeBridge::banner);
-    NativeBridge::AdMobCache(NativeBridge::interstitial);
+    NativeBridge::cacheAdvert(NativeBridge::banner);
+    NativeBridge::cacheAdvert(NativeBridge::interstitial);
     Util::createBackGroudFit();
     Util::SetCreateSprite(currentScene(), "BG/splash.jpg", layoutCenter, Picture);
     progress_ = Util::SetCreateFontLT(currentScene(), "", {695, 25}, Progress, 0.5f, progressInk);
@@ -58,7 +58,7 @@ void Splash::FrameMove() {
     if (adReady_) {
         adTimer_ += pGameEnv->frameDelta;
     } else {
-        adReady_ = timer_ >= longestAdWait || NativeBridge::AdMobAvailable(NativeBridge::interstitial);
+        adReady_ = timer_ >= longestAdWait || NativeBridge::advertReady(NativeBridge::interstitial);
     }
     if (adTimer_ > secondsAfterAd) handOver();
 }
@@ -76,7 +76,7 @@ void Splash::VersionCheckResponseHandler(const HttpResponse& response) {
 void Splash::VersionFailed() {
     playSound(sound::back);
     pGameEnv->quitOnResume = true;
-    NativeBridge::ConnectGooglePlay();
+    NativeBridge::openStorePage();
     // Only reached when the store page did not send the game to the background.
     run(sequence(delay(0.5f), call([] { runtime().quit(); })));
 }

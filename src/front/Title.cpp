@@ -147,7 +147,7 @@ void startDebugTown() {
 void Title::initShow() {
     // A fight that was chosen but not begun must not follow the player into another game or a replay.
     pGameEnv->encounterBattleRequest = EncounterRequest::None;
-    NativeBridge::AdMobCache(NativeBridge::banner);
+    NativeBridge::cacheAdvert(NativeBridge::banner);
     Util::createBackGroudFit();
     Util::SetCreateSprite(currentScene(), "BG/title.jpg", layoutCenter, Picture);
     addEndingPictures();
@@ -208,7 +208,7 @@ void Title::entryTransitionFinished() {
 }
 
 void Title::exitTransitionStarted() {
-    NativeBridge::AdMobHide(NativeBridge::banner);
+    NativeBridge::hideAdvert(NativeBridge::banner);
     download_.reset();
     // The Back key's wish to quit must not end a game that is started after it.
     pGameEnv->quitOnResume = recordsImported_;
@@ -232,10 +232,10 @@ void Title::FrameMove() {
 }
 
 void Title::showAdverts() {
-    if (NativeBridge::GetIntertitial()) {
-        if (NativeBridge::AdMobShow(NativeBridge::interstitial)) NativeBridge::SetIntertitial(false);
+    if (NativeBridge::interstitialQueued()) {
+        if (NativeBridge::showAdvert(NativeBridge::interstitial)) NativeBridge::queueInterstitial(false);
     } else if (!bannerShown_) {
-        bannerShown_ = NativeBridge::AdMobShow(NativeBridge::banner);
+        bannerShown_ = NativeBridge::showAdvert(NativeBridge::banner);
     }
 }
 
@@ -264,7 +264,7 @@ void Title::onTouchBegan(const Touch& touch) {
     if (hit != FollowIcon) return;
     Node& icon = *currentScene().child(FollowIcon);
     icon.setColor(pressedTint);
-    TitleOffers::GameTwitterClicked(icon);
+    TitleOffers::followIconClicked(icon);
     pollTimer_ = 0;
 }
 
@@ -273,7 +273,7 @@ void Title::touchEnded(const Touch&) {
 }
 
 void Title::onBack() {
-    NativeBridge::AdMobShow(NativeBridge::interstitial);
+    NativeBridge::showAdvert(NativeBridge::interstitial);
     pGameEnv->quitOnResume = true;
 }
 

@@ -45,7 +45,7 @@ void GameADClicked(Node& button) {
         [withdraw] {
             pGameEnv->movieBonusEnabled = false;
             withdraw();
-            NativeBridge::TapJoyMovie();
+            NativeBridge::playRewardedVideo();
         },
         [withdraw] {
             decline();
@@ -53,9 +53,9 @@ void GameADClicked(Node& button) {
         });
 }
 
-void GameTapjoyClicked() {
+void openOfferWall() {
     Util::createProgressImage();
-    NativeBridge::TapJoyAll();
+    NativeBridge::showOfferWall();
 }
 
 std::string rewardMessage(const PendingReward& reward) {
@@ -86,21 +86,20 @@ Node* addVideoButton(int tag) {
 
 Node* addOfferWallButton(int tag) {
     if (!collected(StoryId::FirstDreamAfter) || !NativeBridge::has(Service::OfferWall)) return nullptr;
-    return Util::addButton(currentScene(), "Image/UI/tapjoy", {730, 545}, tag, GameTapjoyClicked);
+    return Util::addButton(currentScene(), "Image/UI/offer_wall", {730, 545}, tag, openOfferWall);
 }
 
 Node* addFollowIcon(int tag) {
     if (!collected(StoryId::FifthDreamAfter) || !NativeBridge::has(Service::Account)) return nullptr;
-    const auto* picture = pGameEnv->tweetBonusGiven ? "Image/UI/title_tiwtter_none.png" : "Image/UI/title_tiwtter.png";
+    const auto* picture = pGameEnv->followBonusGiven ? "Image/UI/title_follow_none.png" : "Image/UI/title_follow.png";
     return Util::SetCreateSprite(currentScene(), picture, {730, 485}, tag);
 }
 
-void GameTwitterClicked(Node& icon) {
+void followIconClicked(Node& icon) {
     const std::string& handle = services().settings.accountHandle;
-    if (pGameEnv->tweetBonusGiven) {
+    if (pGameEnv->followBonusGiven) {
         const auto share = [] {
-            NativeBridge::openTweetDialog(
-                "地味だけど意外とハマる!!たまにはノベル風シミュレーションRPGはいかが!? #Pellucor");
+            NativeBridge::share("地味だけど意外とハマる!!たまにはノベル風シミュレーションRPGはいかが!? #Pellucor");
         };
         return Screen::askQuestion(
             fmt::format("Twitterでこのアプリのことを\n呟こう!!\nTwitterでつぶやきますか?\n\n公式アカウント\n「{}」",
@@ -109,8 +108,8 @@ void GameTwitterClicked(Node& icon) {
     }
     const auto follow = [&icon] {
         icon.removeFromParent();
-        NativeBridge::openTweeterAccount();
-        queueOnce(pGameEnv->tweetBonusGiven, followReward);
+        NativeBridge::openAccountPage();
+        queueOnce(pGameEnv->followBonusGiven, followReward);
     };
     Screen::askQuestion(fmt::format("お得情報満載の公式アカウント\nをフォローしよう!!\n アカウント「{}」\n\n"
                                     "フォローするともれなく\n<co=ff0000>夢の欠片5個</co>をプレゼント!!",
@@ -123,7 +122,7 @@ void cheackReviewPopup() {
         return;
     }
     const auto review = [] {
-        NativeBridge::ConnectGooglePlay();
+        NativeBridge::openStorePage();
         queueOnce(pGameEnv->reviewBonusGiven, reviewReward);
     };
     Screen::askQuestion(

@@ -15,7 +15,7 @@ engine::Node* addOfferWallButton(int tag);
 engine::Node* addFollowIcon(int tag);
 
 /// Asks the player to follow the maker or, once they have, to share the game.
-void GameTwitterClicked(engine::Node& icon);
+void followIconClicked(engine::Node& icon);
 /// Asks for a review, unless it is too early, one was given or there is no store page to write it on.
 void cheackReviewPopup();
 /// Pays and announces the queued rewards.

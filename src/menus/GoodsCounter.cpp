@@ -45,7 +45,7 @@ void GoodsCounter::offer(const ShopRow& goods, std::string_view question, std::f
 void GoodsCounter::addOfferWallButton(Node& parent, int tag, std::function<void()> onClick) {
     if (!pGameEnv->collectionStories.contains(StoryId::FirstDreamAfter)) return;
     if (!NativeBridge::has(NativeBridge::Service::OfferWall)) return;
-    Util::addButton(parent, "Image/UI/tapjoy", {730, 570}, tag, std::move(onClick));
+    Util::addButton(parent, "Image/UI/offer_wall", {730, 570}, tag, std::move(onClick));
 }
 
 void GoodsCounter::select(int row, std::string_view description) {

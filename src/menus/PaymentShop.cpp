@@ -55,10 +55,10 @@ std::string rewardMessage(const PendingReward& reward) {
                        reward.kind == RewardKind::OfferWall ? "広告からのボーナスで\n" : "", reward.amount);
 }
 
-void GameTapjoyClicked() {
+void openOfferWall() {
     if (Screen::popupOpen() || Util::IsProgressing()) return;
     Util::createProgressImage();
-    NativeBridge::TapJoyAll();
+    NativeBridge::showOfferWall();
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void PaymentShop::initShow() {
     grantEarnedUltimates();
     addBackdrop("BG/collect2_bg.jpg");
     addBackButton(currentScene(), {744, 189}, BackButton, leaveForTitle);
-    GoodsCounter::addOfferWallButton(currentScene(), OfferWallButton, GameTapjoyClicked);
+    GoodsCounter::addOfferWallButton(currentScene(), OfferWallButton, openOfferWall);
 }
 
 void PaymentShop::InitTransitionFinish() {

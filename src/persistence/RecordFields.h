@@ -97,7 +97,7 @@ void systemFields(Io& io, GameEnv_t& env) {
     using namespace Ranges;
     optionFields(io, env);
     io.number("py_my", env.paymentMoney, Range{});
-    io.number("tw_bs", env.tweetBonusGiven, flagRange);
+    io.number("tw_bs", env.followBonusGiven, flagRange);
     io.number("re_bs", env.reviewBonusGiven, flagRange);
     io.number("op_fv_ak", env.favouriteAttackBgm, favouriteBgm, noFavouriteBgm);
     io.number("op_fv_df", env.favouriteDefenceBgm, favouriteBgm, noFavouriteBgm);

@@ -3,20 +3,19 @@
 #include "engine/Services.h"
 
 using engine::services;
+using Call = engine::Activity::Call;
 
 namespace NativeBridge {
 namespace {
 
-bool intertitialDisp = false;
+bool interstitialWanted = false;
 
-constexpr std::string_view takesNothing = "()V";
-
-bool activityHas(std::string_view name) {
-    return static_cast<bool>(services().activity.find(name, takesNothing));
+bool activityHas(Call call) {
+    return static_cast<bool>(services().activity.find(call));
 }
 
-void callActivity(std::string_view name, std::string_view signature = takesNothing, std::string_view text = {}) {
-    if (const auto method = services().activity.find(name, signature)) method(text);
+void callActivity(Call call, std::string_view text = {}) {
+    if (const auto method = services().activity.find(call)) method(text);
 }
 
 std::string joinUrl(std::string_view root, std::string_view path) {
@@ -33,15 +32,15 @@ void open(std::string_view url) {
 
 void initialize() {
     services().ads.initialize();
-    intertitialDisp = false;
+    interstitialWanted = false;
 }
 
 bool has(Service service) {
     const engine::LaunchSettings& settings = services().settings;
     switch (service) {
-    case Service::OfferWall: return activityHas("tapjoyBridgeOffers");
-    case Service::Video: return activityHas("tapjoyBridgeMovie");
-    case Service::StorePage: return activityHas("GooglePlayConnect");
+    case Service::OfferWall: return activityHas(Call::ShowOfferWall);
+    case Service::Video: return activityHas(Call::PlayRewardedVideo);
+    case Service::StorePage: return activityHas(Call::OpenStorePage);
     case Service::Account: return !settings.accountPage.empty() && !settings.accountHandle.empty();
     case Service::Site: return !settings.webSite.empty();
     case Service::SupportMail: return !settings.supportAddress.empty();
@@ -49,27 +48,27 @@ bool has(Service service) {
     return false;
 }
 
-void openTweetDialog(std::string_view text) {
-    callActivity("tweetDialogJNI", "(Ljava/lang/String;)V", text);
+void share(std::string_view text) {
+    callActivity(Call::Share, text);
 }
 
-void ConnectGooglePlay() {
-    callActivity("GooglePlayConnect");
+void openStorePage() {
+    callActivity(Call::OpenStorePage);
 }
 
-void TapJoyAll() {
-    callActivity("tapjoyBridgeOffers");
+void connectOfferWall() {
+    callActivity(Call::ConnectOfferWall);
 }
 
-void TapJoyMovie() {
-    callActivity("tapjoyBridgeMovie");
+void showOfferWall() {
+    callActivity(Call::ShowOfferWall);
 }
 
-void ConnectTapJoy() {
-    callActivity("tapjoyConnect");
+void playRewardedVideo() {
+    callActivity(Call::PlayRewardedVideo);
 }
 
-void openTweeterAccount() {
+void openAccountPage() {
     open(services().settings.accountPage);
 }
 
@@ -82,31 +81,31 @@ std::string serverUrl(std::string_view path) {
     return joinUrl(services().settings.webServer, path);
 }
 
-void AdMobCache(std::string_view placement) {
+void cacheAdvert(std::string_view placement) {
     services().ads.cache(placement);
 }
 
-bool AdMobAvailable(std::string_view placement) {
+bool advertReady(std::string_view placement) {
     return services().ads.available(placement);
 }
 
-bool AdMobShow(std::string_view placement) {
-    if (!AdMobAvailable(placement)) return false;
+bool showAdvert(std::string_view placement) {
+    if (!advertReady(placement)) return false;
     services().ads.show(placement);
     return true;
 }
 
-void AdMobHide(std::string_view placement) {
+void hideAdvert(std::string_view placement) {
     services().ads.hide(placement);
 }
 
-void SetIntertitial(bool show) {
-    AdMobCache(interstitial);
-    intertitialDisp = show;
+void queueInterstitial(bool show) {
+    cacheAdvert(interstitial);
+    interstitialWanted = show;
 }
 
-bool GetIntertitial() {
-    return intertitialDisp;
+bool interstitialQueued() {
+    return interstitialWanted;
 }
 
 }  // namespace NativeBridge

@@ -10,7 +10,7 @@ namespace NativeBridge {
 inline constexpr std::string_view banner = "smart_ad";
 inline constexpr std::string_view interstitial = "full_ad";
 
-/// Starts the advert plug-in and forgets any wish to show the interstitial.
+/// Starts the adverts and forgets any wish to show the interstitial.
 void initialize();
 
 /// The outside services that a platform may lack, or that whoever runs the game may leave unset.
@@ -27,38 +27,28 @@ enum class Service {
 /// Whether the service is there. A screen offers nothing that would lead to one that is not.
 bool has(Service service);
 
-void openTweetDialog(std::string_view text);
-/// Opens the game's store page.
-void ConnectGooglePlay();
-/// Opens the offer wall.
-void TapJoyAll();
-/// Plays a rewarded video.
-void TapJoyMovie();
-void ConnectTapJoy();
+/// Offers the text to be shared.
+void share(std::string_view text);
+void openStorePage();
+/// Connects the offer wall behind the game, so that it can report what was earned while the game was closed.
+void connectOfferWall();
+void showOfferWall();
+void playRewardedVideo();
 
-void openTweeterAccount();
+/// Opens the maker's account page.
+void openAccountPage();
 /// Opens a page of the maker's site, or its root when `page` is empty.
 void OpenSite(std::string_view page);
 /// The address of `path` on the maker's server. Empty when no server is set, so that a request fails at once.
 std::string serverUrl(std::string_view path);
 
-void AdMobCache(std::string_view placement);
-bool AdMobAvailable(std::string_view placement);
+void cacheAdvert(std::string_view placement);
+bool advertReady(std::string_view placement);
 /// False, showing nothing, when the placement is not loaded.
-bool AdMobShow(std::string_view placement);
-void AdMobHide(std::string_view placement);
+bool showAdvert(std::string_view placement);
+void hideAdvert(std::string_view placement);
 /// Loads the interstitial, and notes whether the title should show it on the next visit.
-void SetIntertitial(bool show);
-bool GetIntertitial();
+void queueInterstitial(bool show);
+bool interstitialQueued();
 
 }  // namespace NativeBridge
-
-/// The offer wall's own interface. The wall is reached through NativeBridge, so there is nothing for these to do.
-struct TapjoyIntegration {
-    static void start() {}
-    static void getCurrencyBalance() {}
-    static void showOffers() {}
-    static void showVideo() {}
-    static void requestOffersPlacement() {}
-    static void requestVideoPlacement() {}
-};

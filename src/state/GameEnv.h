@@ -119,7 +119,7 @@ struct GameEnv_t {
     std::string lastBattleRewardKey;
     std::set<std::string> grantedRewardKeys;
     std::vector<PendingReward> pendingRewards;  ///< The title and the shop pay and announce them.
-    bool tweetBonusGiven = false;
+    bool followBonusGiven = false;
     bool reviewBonusGiven = false;
     bool offerMovieBonus = false;
     bool movieBonusEnabled = false;

@@ -21,6 +21,7 @@
 using namespace desktop;
 using namespace engine;
 using testing::ElementsAre;
+using Call = engine::Activity::Call;
 
 namespace {
 
@@ -141,9 +142,8 @@ TEST(PhoneStandIns, WhatWouldCoverTheGameSendsItAwayAndBackAfterTheFrame) {
     };
     EXPECT_FALSE(trips([&] { host.ads.show("smart_ad"); }));
     EXPECT_TRUE(trips([&] { host.ads.show("full_ad"); }));
-    EXPECT_TRUE(trips([&] { host.activity.find("GooglePlayConnect", "()V")(""); }));
-    EXPECT_TRUE(trips([&] { host.activity.find("tweetDialogJNI", "(Ljava/lang/String;)V")("夢"); }));
-    EXPECT_FALSE(host.activity.find("tweetDialogJNI", "()V"));
+    EXPECT_TRUE(trips([&] { host.activity.find(Call::OpenStorePage)(""); }));
+    EXPECT_TRUE(trips([&] { host.activity.find(Call::Share)("夢"); }));
 
     EXPECT_EQ(host.activity.clipboard, "夢");
     EXPECT_THAT(host.shell.urls, ElementsAre("https://store.example/"));
@@ -156,10 +156,10 @@ TEST(PhoneStandIns, TheDesktopHasNoOfferWallNorVideoAndAStorePageOnlyWithItsAddr
         TestShell shell;
         desktop::DesktopActivity activity(
             excursion, shell, [](std::string_view) { return true; }, storePage);
-        for (const char* name : {"tapjoyConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"}) {
-            EXPECT_FALSE(activity.find(name, "()V")) << name;
+        for (const Call call : {Call::ConnectOfferWall, Call::ShowOfferWall, Call::PlayRewardedVideo}) {
+            EXPECT_FALSE(activity.find(call)) << static_cast<int>(call);
         }
-        EXPECT_EQ(static_cast<bool>(activity.find("GooglePlayConnect", "()V")), !storePage.empty());
+        EXPECT_EQ(static_cast<bool>(activity.find(Call::OpenStorePage)), !storePage.empty());
     }
 }
 

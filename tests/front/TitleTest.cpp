@@ -89,15 +89,15 @@ TEST(Title, NothingBeneathAnswersUntilTheLastPopupIsClosed) {
     EXPECT_EQ(pGameEnv->paymentMoney, 111);
     EXPECT_THAT(game.audio.takeEffects(), ElementsAre(sound::fanfare));
     for (const char* message : {"夢の欠片を100個GET", "10個プレゼント", "ボーナスで\n夢の欠片を1個"}) {
-        for (const char* button : {"title_menu_start.png", "map_tip.png", "tapjoy.png"}) game.tapButton(button);
-        game.tap(*game.sprite("title_tiwtter.png"));
+        for (const char* button : {"title_menu_start.png", "map_tip.png", "offer_wall.png"}) game.tapButton(button);
+        game.tap(*game.sprite("title_follow.png"));
         EXPECT_TRUE(game.shows(message));
         game.answer("pop_ok.png");
         EXPECT_FALSE(game.shows(message));
     }
     EXPECT_EQ(pGameEnv->sceneId, SceneId::Title);
     EXPECT_FALSE(Screen::popupOpen());
-    EXPECT_THAT(game.activity.calls, ElementsAre("tapjoyConnect"));
+    EXPECT_THAT(game.activity.calls, ElementsAre(engine::Activity::Call::ConnectOfferWall));
     EXPECT_TRUE(game.shows("夢の欠片×111"));
 }
 
@@ -113,7 +113,7 @@ TEST(Title, TheFollowRewardIsPaidOnceAcrossRestarts) {
     const TestSetup setup = onAPhone(std::make_shared<MemoryStore>());
     {
         TitleGame game(unlockOffers, setup);
-        game.tap(*game.sprite("title_tiwtter.png"));
+        game.tap(*game.sprite("title_follow.png"));
         game.answer("pop_yes.png");
         ASSERT_EQ(pGameEnv->paymentMoney, 0) << "The game is closed before the reward is paid";
     }
@@ -122,7 +122,7 @@ TEST(Title, TheFollowRewardIsPaidOnceAcrossRestarts) {
         EXPECT_EQ(pGameEnv->paymentMoney, 5);
         ASSERT_EQ(Screen::popupOpen(), announced);
         if (announced) game.answer("pop_ok.png");
-        game.tap(*game.sprite("title_tiwtter_none.png"));
+        game.tap(*game.sprite("title_follow_none.png"));
         game.answer("pop_yes.png");
         game.wait(3);
         EXPECT_THAT(game.activity.clipboard, testing::EndsWith("#Pellucor"));
@@ -167,8 +167,8 @@ TEST(Title, TheVideoIsOfferedOnceAndItsRewardDoesNotBringItBack) {
 
 TEST(Title, OffersNothingThatWouldLeadToAnAbsentService) {
     const auto offered = [](TitleGame& game) {
-        return std::vector<bool>{game.button("map_tip.png") != nullptr, game.button("tapjoy.png") != nullptr,
-                                 game.sprite("title_tiwtter.png") != nullptr, game.shows("評価してください")};
+        return std::vector<bool>{game.button("map_tip.png") != nullptr, game.button("offer_wall.png") != nullptr,
+                                 game.sprite("title_follow.png") != nullptr, game.shows("評価してください")};
     };
     const auto midGame = [](GameEnv_t& env) {
         unlockOffers(env);
@@ -187,8 +187,8 @@ TEST(Title, OffersNothingThatWouldLeadToAnAbsentService) {
 
 TEST(Title, TheOfferWallsSpinnerGoesWhenThePlayerComesBack) {
     TitleGame game(unlockOffers, onAPhone());
-    game.tapButton("tapjoy.png");
-    EXPECT_EQ(game.activity.calls.back(), "tapjoyBridgeOffers");
+    game.tapButton("offer_wall.png");
+    EXPECT_EQ(game.activity.calls.back(), engine::Activity::Call::ShowOfferWall);
     EXPECT_FALSE(Util::IsProgressing());
 }
 

@@ -102,10 +102,10 @@ TEST_F(Shop, OffersTheOfferWallOnlyWhereThereIsOne) {
         launch({}, onAPhone);
         env().collectionStories = {StoryId::FirstDreamAfter};
         game->goTo(SceneId::PaymentShop);
-        ASSERT_EQ(game->button("tapjoy.png") != nullptr, onAPhone);
+        ASSERT_EQ(game->button("offer_wall.png") != nullptr, onAPhone);
         if (!onAPhone) continue;
-        game->tapButton("tapjoy.png");
-        EXPECT_EQ(game->activity.calls.back(), "tapjoyBridgeOffers");
+        game->tapButton("offer_wall.png");
+        EXPECT_EQ(game->activity.calls.back(), engine::Activity::Call::ShowOfferWall);
     }
 }
 

@@ -226,7 +226,7 @@ TEST_F(StatusScreen, TheExchangeMarksARowFromAboveAndPointsToAnOfferWallOnlyWher
         launch({}, onAPhone);
         env().collectionStories = {StoryId::FirstDreamAfter};
         openExchange(0);
-        EXPECT_EQ(game->button("tapjoy.png") != nullptr, onAPhone);
+        EXPECT_EQ(game->button("offer_wall.png") != nullptr, onAPhone);
     }
     tapExchangeRow(2);
     expectBarOver(ItemData::getName(12));

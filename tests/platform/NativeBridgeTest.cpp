@@ -10,7 +10,7 @@ TEST(NativeBridge, OpensOnlyAddressesThatAreSet) {
     TestGame game({.settings = {.webSite = "https://example.org/"}});
     NativeBridge::OpenSite("");
     NativeBridge::OpenSite("PrivacyPolicy");
-    NativeBridge::openTweeterAccount();
+    NativeBridge::openAccountPage();
     EXPECT_THAT(game.shell.urls,
                 ElementsAre("https://example.org/", "https://example.org/index.php?page=PrivacyPolicy"));
     EXPECT_EQ(NativeBridge::serverUrl("/save/loaddata.php"), "");
@@ -18,12 +18,14 @@ TEST(NativeBridge, OpensOnlyAddressesThatAreSet) {
 
 TEST(NativeBridge, EveryCallFindsItsMethodInTheActivity) {
     TestGame game({.settings = {.storePage = "https://store.example/"}, .offerWall = true});
-    NativeBridge::openTweetDialog("夢");
-    NativeBridge::ConnectGooglePlay();
-    NativeBridge::TapJoyAll();
-    NativeBridge::TapJoyMovie();
-    EXPECT_THAT(game.activity.calls, ElementsAre("tapjoyConnect", "tweetDialogJNI", "GooglePlayConnect",
-                                                 "tapjoyBridgeOffers", "tapjoyBridgeMovie"));
+    NativeBridge::share("夢");
+    NativeBridge::openStorePage();
+    NativeBridge::showOfferWall();
+    NativeBridge::playRewardedVideo();
+    EXPECT_THAT(game.activity.calls,
+                ElementsAre(engine::Activity::Call::ConnectOfferWall, engine::Activity::Call::Share,
+                            engine::Activity::Call::OpenStorePage, engine::Activity::Call::ShowOfferWall,
+                            engine::Activity::Call::PlayRewardedVideo));
     EXPECT_EQ(game.activity.clipboard, "夢");
 }
 
@@ -31,8 +33,8 @@ TEST(NativeBridge, AnAdvertThatIsNotLoadedIsNotShown) {
     TestGame game;
     game.ads.calls.clear();
     game.ads.ready = false;
-    EXPECT_FALSE(NativeBridge::AdMobShow(NativeBridge::banner));
-    NativeBridge::SetIntertitial(false);
+    EXPECT_FALSE(NativeBridge::showAdvert(NativeBridge::banner));
+    NativeBridge::queueInterstitial(false);
     EXPECT_THAT(game.ads.calls, ElementsAre("cache full_ad"));
 }
 

@@ -139,21 +139,23 @@ TestActivity::TestActivity(desktop::Excursion& excursion, engine::Shell& shell, 
       excursion_(excursion),
       offerWall_(offerWall) {}
 
-engine::Activity::Method TestActivity::find(std::string_view name, std::string_view signature) {
-    constexpr std::string_view offerWallMethods[] = {"tapjoyConnect", "tapjoyBridgeOffers", "tapjoyBridgeMovie"};
-    const bool ofOfferWall = std::ranges::find(offerWallMethods, name) != std::end(offerWallMethods);
+engine::Activity::Method TestActivity::find(Call call) {
     Method method;
-    if (!ofOfferWall) {
-        method = DesktopActivity::find(name, signature);
-    } else if (offerWall_ && signature == "()V") {
-        // Connecting happens behind the game; the wall and the video cover it.
-        method = [this, covers = name != "tapjoyConnect"](std::string_view) {
-            if (covers) excursion_.request();
-        };
+    switch (call) {
+    case Call::Share:
+    case Call::OpenStorePage: method = DesktopActivity::find(call); break;
+    // Connecting happens behind the game; the wall and the video cover it.
+    case Call::ConnectOfferWall:
+        if (offerWall_) method = [](std::string_view) {};
+        break;
+    case Call::ShowOfferWall:
+    case Call::PlayRewardedVideo:
+        if (offerWall_) method = [this](std::string_view) { excursion_.request(); };
+        break;
     }
     if (!method) return {};
-    return [this, method, name = std::string(name)](std::string_view text) {
-        calls.push_back(name);
+    return [this, method, call](std::string_view text) {
+        calls.push_back(call);
         method(text);
     };
 }

@@ -164,10 +164,10 @@ class TestActivity : public desktop::DesktopActivity {
 public:
     TestActivity(desktop::Excursion& excursion, engine::Shell& shell, std::string storePage, bool offerWall = false);
 
-    Method find(std::string_view name, std::string_view signature) override;
+    Method find(Call call) override;
 
-    /// The names of the methods that were called.
-    std::vector<std::string> calls;
+    /// What was called, in order.
+    std::vector<Call> calls;
     std::string clipboard;
 
 private:

@@ -34,10 +34,10 @@ ShopRow goodsOf(const Offer& offer) {
 void PopupBackTitle() {
     requestScene(SceneId::Title);
     playSound(sound::select);
-    NativeBridge::SetIntertitial(true);
+    NativeBridge::queueInterstitial(true);
 }
 
-void GameTapjoyClicked() {
+void askToLeaveForTheTitle() {
     if (Screen::popupOpen() || Util::isTutorialOpen()) return;
     Screen::askQuestion(
         "夢の欠片はタイトル画面の\n右上の「夢の欠片」から\n入手できます。\nタイトルへ戻りますか?"
@@ -51,7 +51,7 @@ ExchangePage::ExchangePage(Close close) {
     Util::SetCreateSprite(*this, "BG/itemshop_bg.jpg", layoutCenter, backdropTag);
     Util::SetCreateFont(*this, "～アイテム交換所～", {400, 570}, Heading, 1, {64, 255, 255});
     addBackButton(*this, {744, 189}, Buttons, std::move(close));
-    GoodsCounter::addOfferWallButton(*this, Buttons, GameTapjoyClicked);
+    GoodsCounter::addOfferWallButton(*this, Buttons, askToLeaveForTheTitle);
     ReDispScroll();
 }
 

@@ -17,7 +17,7 @@ enum Tag { Dimmer = 80, Frame, Heading, Rows, Buttons = 111 };
 void PopupYes() {
     requestScene(SceneId::Title);
     playSound(sound::select);
-    NativeBridge::SetIntertitial(true);
+    NativeBridge::queueInterstitial(true);
 }
 
 }  // namespace

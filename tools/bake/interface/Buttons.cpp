@@ -32,7 +32,7 @@ constexpr Button buttons[] = {
     {"title_menu_option", 200, 70, "オプション", "OPTIONS", "gear"},
     {"title_menu_help", 200, 70, "あそびかた", "HOW TO PLAY", "compass"},
     {"title_menu_shop", 200, 70, "ショップ", "SHOP", "gem"},
-    {"tapjoy", 120, 44, "欠片を入手", "FREE", "gem", violet},
+    {"offer_wall", 120, 44, "欠片を入手", "FREE", "gem", violet},
     {"title_debug", 100, 50, "戦闘", "BATTLE", {}, slate, States::One},
     {"title_debug2", 100, 50, "街マップ", "TOWN", {}, slate, States::One},
     {"title_debug3", 100, 50, "物語一覧", "STORIES", {}, slate, States::One},
@@ -185,7 +185,7 @@ void addButtons(Pictures& pictures) {
     addRoundButton(pictures, "Image/UI/close_button.png", 48, "cross", crimson);
     addRoundButton(pictures, "Image/UI/game_stop.png", 64, "pause", lighter(iris, 0.15));
     for (const bool withBonus : {true, false}) {
-        pictures.add(withBonus ? "Image/UI/title_tiwtter.png" : "Image/UI/title_tiwtter_none.png", 56, 56,
+        pictures.add(withBonus ? "Image/UI/title_follow.png" : "Image/UI/title_follow_none.png", 56, 56,
                      [=](Canvas& canvas, const Drawings& drawings) { drawShare(canvas, drawings, withBonus); });
     }
     addControls(pictures);
