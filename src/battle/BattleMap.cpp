@@ -120,7 +120,7 @@ void BattleMap::FrameMove() {
     tintFigures();
     for (const MapTag banner : {TurnMarkerTag, TurnNumberTag}) stage_.field.fadeOverFigures(stage_.root->child(banner));
     if (phase == SkillResult) {
-        skills_.ResultExpDirction();
+        skills_.ResultExpDirection();
     } else if (phase != Animating) {
         poll();
     }
@@ -147,7 +147,7 @@ void BattleMap::poll() {
     const bool turnRunning = stage_.turnSide == TurnSide::Player || stage_.turnSide == TurnSide::Enemy;
     if (!turnRunning || stage_.decided() || Screen::popupOpen()) return;
     stage_.endCheckTimer += pGameEnv->frameDelta;
-    if (stage_.field.camera().CameraForcus()) return;
+    if (stage_.field.camera().CameraFocus()) return;
     if (stage_.endCheckTimer > (stage_.fastForward ? hurriedCheckInterval : checkInterval)) checkEnd();
 }
 
@@ -201,7 +201,7 @@ void BattleMap::ProcBackScene() {
     const Character* fallen = fallenInDuel();
     pBattleInfo->result = DuelResult::None;
     if (!fallen) return;
-    stage_.MapDeletingDirction(*fallen, [this, fallen, next = stage_.battlePhase] {
+    stage_.MapDeletingDirection(*fallen, [this, fallen, next = stage_.battlePhase] {
         if (fallen->side == Side::Player) Util::showTutorialOnce(Tutorial::Incapacitated);
         stage_.battlePhase = next;
     });
@@ -278,8 +278,8 @@ void BattleMap::tapInPlayersTurn(Vec2 point) {
     case ChoosingSkill: skills_.MapSkillSelect(point); break;
     case AimingSkill: skills_.MapSkillTargetSelect(point); break;
     case SkillResult: skills_.turnResultPage(); break;
-    case ChoosingItem: items_.ControllItem(point); break;
-    case ChoosingItemUser: items_.ControllItemChara(point); break;
+    case ChoosingItem: items_.ControlItem(point); break;
+    case ChoosingItemUser: items_.ControlItemChara(point); break;
     case Talking:
         if (stage_.root->child<TalkWindow>(TalkWindowTag)->ControlTalk()) break;
         stage_.root->removeChild(TalkWindowTag);

@@ -94,7 +94,7 @@ constexpr Layout MapNumber_park{
                 {7, 10}, {10, 12}, {9, 12}, {12, 10}, {8, 11}, {11, 11}, {10, 12}},
 };
 
-constexpr std::string_view shopmollRows[] = {
+constexpr std::string_view shopmallRows[] = {
     "#########....#######",  // 16
     "#########....#######",  // 15
     "#########....#######",  // 14
@@ -110,8 +110,8 @@ constexpr std::string_view shopmollRows[] = {
     "#########....#######",  // 4
     "#########....#######",  // 3
 };
-constexpr Layout MapNumber_shopmoll{
-    .rows = shopmollRows,
+constexpr Layout MapNumber_shopmall{
+    .rows = shopmallRows,
     .topRow = 16,
     .zone = {{8, 3}, {13, 7}},
     .party = {{9, 6}, {12, 6}, {9, 5}, {10, 5}, {11, 5}, {12, 5}, {9, 4}, {12, 4}},
@@ -230,7 +230,7 @@ const Layout& layoutOf(Area area, int variant) {
     switch (area) {
     case Area::School: return variant == 1 ? MapNumber_school3 : variant == 2 ? MapNumber_school2 : MapNumber_school;
     case Area::Park: return MapNumber_park;
-    case Area::ShoppingStreet: return MapNumber_shopmoll;
+    case Area::ShoppingStreet: return MapNumber_shopmall;
     case Area::Station: return MapNumber_station;
     case Area::Library: return MapNumber_library;
     case Area::Forest: return MapNumber_suburbs;

@@ -25,7 +25,7 @@ struct Swarm {
 };
 
 constexpr Swarm swarms[] = {
-    {2, Gobrin, 2},         {4, Molbol, 3, 1},        {6, Numon, 2, 2},         {8, Mosquito, 4, 3, true},
+    {2, Goblin, 2},         {4, Molbol, 3, 1},        {6, Numon, 2, 2},         {8, Mosquito, 4, 3, true},
     {12, Warm, 4, 3, true}, {14, Lilith, 4, 3, true}, {16, Gorion, 5, 3, true}, {18, Crocodile, 6, 3, true},
 };
 constexpr int largeParty = 6;
@@ -50,7 +50,7 @@ constexpr FinalBattle finalBattles[] = {
 };
 
 /// For a half-day that has no battle of its own.
-constexpr int parade[] = {Snake,  Neckless, Yadokari, God,      Golem_kai, Molbol, Gobrin,   Numon,
+constexpr int parade[] = {Snake,  Neckless, Yadokari, God,      Golem_kai, Molbol, Goblin,   Numon,
                           Scogon, Warm,     Golem,    Mosquito, Gorion,    Lilith, Crocodile};
 
 struct Haunt {
@@ -98,7 +98,7 @@ void addSchoolRoster(const GameEnv_t& env, int joined) {
 void addFreeRoster(GameEnv_t& env, Area area, int joined) {
     if (env.halfDayCount == specialEncounterHalfDay && env.specialEncounterPending) {
         env.specialEncounterPending = false;
-        return Util::AddEnemyCharacter(Cristal);
+        return Util::AddEnemyCharacter(Crystal);
     }
     if (const auto* haunt = std::ranges::find(haunts, area, &Haunt::area); haunt != std::end(haunts)) {
         addEnemies(haunt->monster, 3);
@@ -140,7 +140,7 @@ void setMapCharaInit() {
     for (Character* hero : board.party) {
         hero->Hp = hero->HpMax;
         hero->Sp = hero->SpMax;
-        hero->tacticsPos = pBattleInfo->partyStartCells[hero->formetionNum];
+        hero->tacticsPos = pBattleInfo->partyStartCells[hero->formationNum];
     }
 
     auto cells = pBattleInfo->enemyStartCells;
@@ -150,7 +150,7 @@ void setMapCharaInit() {
     for (Character* enemy : board.enemies) enemy->tacticsPos = offGrid;
     for (Character* enemy : board.enemies) {
         if (enemy->characterId != Golem) enemy->Hp = enemy->HpMax;
-        const Cell wanted = cells[enemy->formetionNum];
+        const Cell wanted = cells[enemy->formationNum];
         enemy->tacticsPos = ItemData::GetSpacePos(wanted).value_or(wanted);
     }
 }

@@ -105,7 +105,7 @@ bool FieldCamera::shows(Cell cell, float reach, const Rect& covered) const {
            (covered.empty() || box.intersection(covered).empty());
 }
 
-bool FieldCamera::CameraForcus() {
+bool FieldCamera::CameraFocus() {
     if (!goal_) return false;
     const Cell middle = middleCell();
     // Travelling towards the middle ends there at the latest, where nothing is covered.

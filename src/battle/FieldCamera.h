@@ -54,7 +54,7 @@ public:
     /// of the layout that nothing covers. The scale stays.
     void frame(std::span<const Cell> mustSee, std::span<const Cell> wouldSee, const engine::Rect& view);
     /// One frame of the travel. False when none is under way.
-    bool CameraForcus();
+    bool CameraFocus();
 
 private:
     Cell middleCell() const;

@@ -97,20 +97,20 @@ void FieldView::update(bool mayShowHoldMarker) {
     for (Character* unit : currentBoard().everyone()) {
         Sprite& figure = *unit->mapSprite;
         figure.setVisible(unit->getAlive());
-        unit->runMapAnimetion();
+        unit->runMapAnimation();
         if (!figure.hasActions()) figure.setPosition(centerOf(unit->tacticsPos));
     }
 }
 
 void FieldView::addFigure(Character& unit) {
     unit.mapDirection = Facing::Rest;
-    Util::addAt(*ground_, unit.getMapAnimetion(), centerOf(unit.tacticsPos), FigureOrder + unit.characterId);
+    Util::addAt(*ground_, unit.getMapAnimation(), centerOf(unit.tacticsPos), FigureOrder + unit.characterId);
     unit.mapSprite->setColor(unit.mapTint);
 }
 
 Sprite& FieldView::addLikeness(const Character& unit, int order) {
     Sprite& likeness = *Util::addPicture(*ground_, unit.mapSheetPath, centerOf(unit.tacticsPos), order);
-    unit.setMapAnimetion(&likeness, 0);
+    unit.setMapAnimation(&likeness, 0);
     return likeness;
 }
 

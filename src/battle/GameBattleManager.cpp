@@ -51,7 +51,7 @@ BattleSubScreen* GameBattleManager::activeScreen() const {
 
 void GameBattleManager::initShow() {
     if (BattleSubScreen* screen = activeScreen()) screen->initShow();
-    Util::createBackGroudFit();
+    Util::createBackGroundFit();
 }
 
 void GameBattleManager::FrameMove() {

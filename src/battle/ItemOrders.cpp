@@ -70,7 +70,7 @@ void ItemOrders::close() {
     members_ = nullptr;
 }
 
-void ItemOrders::ControllItem(Vec2 point) {
+void ItemOrders::ControlItem(Vec2 point) {
     const auto item = list_->itemAt(point);
     if (list_->closeButtonCovers(point)) {
         close();
@@ -97,7 +97,7 @@ void ItemOrders::confirm(int item) {
     }
 }
 
-void ItemOrders::ControllItemChara(Vec2 point) {
+void ItemOrders::ControlItemChara(Vec2 point) {
     Character* member = members_->memberAt(point);
     if (members_->closeButtonCovers(point)) {
         stage_.battlePhase = ChoosingItem;

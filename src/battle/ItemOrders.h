@@ -13,8 +13,8 @@ public:
 
     /// The item button: opens the list, or closes it.
     void itemWindow();
-    void ControllItem(engine::Vec2 point);
-    void ControllItemChara(engine::Vec2 point);
+    void ControlItem(engine::Vec2 point);
+    void ControlItemChara(engine::Vec2 point);
 
 private:
     void createItemWindow();

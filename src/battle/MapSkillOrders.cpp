@@ -107,7 +107,7 @@ void MapSkillOrders::CallfuncmapSkilDirectionEnd(MapSkillUse& use) {
     } else if (aim_->target()->getAlive()) {
         openResult();
     } else {
-        stage_.MapDeletingDirction(*aim_->target(), [this] { openResult(); });
+        stage_.MapDeletingDirection(*aim_->target(), [this] { openResult(); });
     }
 }
 
@@ -118,7 +118,7 @@ void MapSkillOrders::openResult() {
     Util::addAt(result, std::make_shared<ExpGauge>(ExpGauge::onMap, aim_->caster(), pendingExp_), {}, Gauge);
 }
 
-void MapSkillOrders::ResultExpDirction() {
+void MapSkillOrders::ResultExpDirection() {
     const Node& result = *stage_.root->child(SkillResultTag);
     if (!result.child(Pages) && result.child<ExpGauge>(Gauge)->count()) createResultText();
 }

@@ -15,7 +15,7 @@ public:
     void MapSkillSelect(engine::Vec2 point);
     void MapSkillTargetSelect(engine::Vec2 point);
     /// One frame of the result phase.
-    void ResultExpDirction();
+    void ResultExpDirection();
     void turnResultPage();
     /// Takes the list or the aim off the screen.
     void closeWindows();

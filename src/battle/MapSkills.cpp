@@ -129,7 +129,7 @@ MapSkillUse::MapSkillUse(const Board& board, const SkillAim& aim) : aim_(aim) {
 
 void MapSkillUse::addAmount(Character* unit) {
     Character& caster = aim_.caster();
-    amounts_.push_back({unit, caster.CalculatSkillDamage(aim_.skill().id, &caster, unit)});
+    amounts_.push_back({unit, caster.CalculateSkillDamage(aim_.skill().id, &caster, unit)});
 }
 
 int MapSkillUse::finish() {

@@ -121,8 +121,8 @@ void MapStage::EndCharaTurnAction(Character& unit) {
 void MapStage::BattleStart(Character& starter, const Character& other) {
     const bool enemyStarted = starter.side == Side::Enemy;
     pBattleInfo->enemyStarted = enemyStarted;
-    pBattleInfo->playerIndex = (enemyStarted ? other : starter).formetionNum;
-    pBattleInfo->enemyIndex = (enemyStarted ? starter : other).formetionNum;
+    pBattleInfo->playerIndex = (enemyStarted ? other : starter).formationNum;
+    pBattleInfo->enemyIndex = (enemyStarted ? starter : other).formationNum;
     EndCharaTurnAction(starter);
 
     status.hide();
@@ -142,7 +142,7 @@ void MapStage::CallfuncSceneChangeBattle() {
     pBattleInfo->mode = BattleSubMode::Duel;
 }
 
-void MapStage::MapDeletingDirction(const Character& unit, std::function<void()> onGone) {
+void MapStage::MapDeletingDirection(const Character& unit, std::function<void()> onGone) {
     battlePhase = Animating;
     Sprite& likeness = field.addLikeness(unit, FigureOrder);
     likeness.run(sequence(sineInOut(fadeOut(1.5f)), call(std::move(onGone)), cueSound(sound::next), removeSelf()));

@@ -36,7 +36,7 @@ public:
     /// Uses up the starter's action and hands over to the duel.
     void BattleStart(Character& starter, const Character& other);
     /// Fades a defeated unit out, holding the map in the animating phase meanwhile.
-    void MapDeletingDirction(const Character& unit, std::function<void()> onGone);
+    void MapDeletingDirection(const Character& unit, std::function<void()> onGone);
 
     const std::shared_ptr<engine::Node> root;  ///< Holds the whole screen. Its own space is the layout's.
     FieldView& field;

@@ -162,7 +162,7 @@ void BattleRealTime::ResultFrameMove(int firstLine) {
     // Only the first line is shown, but the later draws come before those of the spoils.
     const std::string_view line = drawLine(firstLine, linesPerOccasion);
     if (!result_) result_ = view_->add(std::make_shared<DuelResultPanel>(outcome_, line, gainedExp_), DuelResultTag);
-    result_->ResultExpDirction();
+    result_->ResultExpDirection();
 }
 
 void BattleRealTime::ProcTouchesBegan(Touches touches) {

@@ -31,7 +31,7 @@ std::shared_ptr<Character> makeChampion() {
 }
 
 std::shared_ptr<Character> makeSparringGoblin() {
-    auto goblin = Util::getCharacter(MonsterId::Gobrin);
+    auto goblin = Util::getCharacter(MonsterId::Goblin);
     static_cast<Stats&>(*goblin) = {
         .HpMax = 999, .SpMax = 100, .Ap = 100, .Dp = 100, .Qp = 80, .Ep = 50, .Htp = 50, .Cp = 10, .Mp = 0};
     goblin->Hp = goblin->HpMax;

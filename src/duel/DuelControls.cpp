@@ -116,7 +116,7 @@ void PausePanel::showTrackName() {
 
 void PausePanel::tap(Vec2 scenePoint) {
     constexpr int signs[] = {Next, Previous};
-    const int sign = Util::ChaeckTapButton(*this, toLocal(scenePoint), signs);
+    const int sign = Util::CheckTapButton(*this, toLocal(scenePoint), signs);
     if (sign == noTag) return;
     track_ = std::clamp(track_ + (sign == Next ? 1 : -1), noTrack, Util::trackCount - 1);
     track_ == noTrack ? stopMusic() : playMusic(Util::getBGMData(track_));

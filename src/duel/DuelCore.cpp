@@ -66,7 +66,7 @@ void DuelCore::CharaStateReset() {
     enemy().battlePos = enemyHome;
     view_->deleteEffectAndDamage();
     for (Character* unit : {&hero(), &enemy()}) {
-        unit->setAnimetion(0);
+        unit->setAnimation(0);
         unit->setMotionState(Character::BATTLESTATE_e::Idle);
     }
 }
@@ -79,11 +79,11 @@ void DuelCore::CommonFrameMove() {
 void DuelCore::BattlingFrameMove() {
     hero().updateFaceMotionTime(view_->playerFace());
     placeFigure(hero(), stanceOf(hero()));
-    if (hero().runAnimetion()) attack(hero(), enemy());
+    if (hero().runAnimation()) attack(hero(), enemy());
     tickStatuses(hero());
     if (decideIfFallen(Side::Enemy)) return;
 
-    if (enemy().runAnimetion()) {
+    if (enemy().runAnimation()) {
         beforeEnemyAttack();
         attack(enemy(), hero());
     } else {
@@ -99,7 +99,7 @@ void DuelCore::BattlingFrameMove() {
 
 void DuelCore::attack(Character& attacker, Character& defender) {
     const bool byHero = attacker.side == Side::Player;
-    const Hit hit = CalculatDamage(rules_, *pBattleInfo, attacker, defender);
+    const Hit hit = CalculateDamage(rules_, *pBattleInfo, attacker, defender);
     DuelView::showHit(hit, attacker, defender);
     hero().setFaceImage(view_->playerFace(), byHero ? Expression::Fierce : Expression::Hurt, 0.2f);
     if (!hit.critical || hit.damage == 0) return;

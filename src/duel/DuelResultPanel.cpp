@@ -54,7 +54,7 @@ bool DuelResultPanel::counting() const {
     return child(Gauge) && !child(Pages);
 }
 
-void DuelResultPanel::ResultExpDirction() {
+void DuelResultPanel::ResultExpDirection() {
     if (child<ExpGauge>(Gauge)->count()) createResultText();
 }
 

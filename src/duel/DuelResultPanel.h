@@ -13,7 +13,7 @@ public:
 
     bool counting() const;
     /// One frame of the count.
-    void ResultExpDirction();
+    void ResultExpDirection();
     /// True when there is nothing more to read.
     bool tap();
 

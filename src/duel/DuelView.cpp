@@ -58,8 +58,8 @@ DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
     Util::SetCreateSprite(*this, blackPicture, layoutCenter, BackdropTag, 1, 128);
     Util::SetCreateSprite(*this, "BG/battle_bg.png", layoutCenter, BackdropTag, 1, 192);
     stage_ = Util::addPicture(*this, stagePicture, stageHome, StageTag);
-    Util::addAt(*this, engagedPlayer()->getAnimetion(), playerHome, PlayerSprite);
-    Util::addAt(*this, engagedEnemy()->getAnimetion(), enemyHome, EnemySprite);
+    Util::addAt(*this, engagedPlayer()->getAnimation(), playerHome, PlayerSprite);
+    Util::addAt(*this, engagedEnemy()->getAnimation(), enemyHome, EnemySprite);
     Util::addAt(*this, std::make_shared<Node>(), {}, PopupBatch);
     gauges_ = add(std::make_shared<DuelGauges>(withNumbers), GaugesTag);
     addPortraits();

@@ -94,7 +94,7 @@ int HpShare::of(const Character& unit) const {
     return std::min(Util::times(unit.HpMax, static_cast<float>(percent) / 100), cap);
 }
 
-Hit CalculatDamage(const DuelRules& rules, const BattleInfo& battle, Character& attacker, Character& defender) {
+Hit CalculateDamage(const DuelRules& rules, const BattleInfo& battle, Character& attacker, Character& defender) {
     const auto withSupport = [&](Character& unit) {
         return Combatant{unit, unit.side == Side::Player ? battle.playerSupport : battle.enemySupport};
     };

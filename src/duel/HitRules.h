@@ -61,7 +61,7 @@ struct Hit {
 };
 
 /// Resolves one normal attack and applies it to the HP and SP of both units.
-Hit CalculatDamage(const DuelRules& rules, const BattleInfo& battle, Character& attacker, Character& defender);
+Hit CalculateDamage(const DuelRules& rules, const BattleInfo& battle, Character& attacker, Character& defender);
 
 /// For a win against an enemy that began the duel with so many hit points, and for a retreat from one that lost so
 /// many.

@@ -12,7 +12,7 @@ constexpr float secondsShown = 9;
 }  // namespace
 
 void GameOver::initShow() {
-    Util::createBackGroudFit();
+    Util::createBackGroundFit();
     Util::SetCreateSprite(currentScene(), "BG/gameover.jpg", layoutCenter, pictureTag);
 }
 

@@ -42,7 +42,7 @@ void handOver() {
 void Splash::initShow() {
     NativeBridge::cacheAdvert(NativeBridge::banner);
     NativeBridge::cacheAdvert(NativeBridge::interstitial);
-    Util::createBackGroudFit();
+    Util::createBackGroundFit();
     Util::SetCreateSprite(currentScene(), "BG/splash.jpg", layoutCenter, Picture);
     progress_ = Util::SetCreateFontLT(currentScene(), "", {695, 25}, Progress, 0.5f, progressInk);
     preload("BG/title.jpg");

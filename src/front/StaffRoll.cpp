@@ -201,7 +201,7 @@ void addLoomingBoss() {
 }  // namespace
 
 void StaffRoll::initShow() {
-    Util::createBackGroudFit();
+    Util::createBackGroundFit();
     Util::SetCreateSprite(currentScene(), blackPicture, layoutCenter, Background);
     // The night of the game's other screens, dim enough for the lines that cross it.
     Util::SetCreateSprite(currentScene(), "BG/staff_roll.jpg", layoutCenter, Background);

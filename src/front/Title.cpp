@@ -148,7 +148,7 @@ void Title::initShow() {
     // A fight that was chosen but not begun must not follow the player into another game or a replay.
     pGameEnv->encounterBattleRequest = EncounterRequest::None;
     NativeBridge::cacheAdvert(NativeBridge::banner);
-    Util::createBackGroudFit();
+    Util::createBackGroundFit();
     Util::SetCreateSprite(currentScene(), "BG/title.jpg", layoutCenter, Picture);
     addEndingPictures();
     addLogo();
@@ -242,13 +242,13 @@ void Title::showAdverts() {
 void Title::poll() {
     pollTimer_ += pGameEnv->frameDelta;
     if (!std::exchange(rewardPollDone_, true)) {
-        TitleOffers::cheackTapJoy([] {
+        TitleOffers::announcePendingRewards([] {
             playSound(sound::back);
             showBalance();
         });
     }
     if (pollTimer_ > secondsBeforeReview && !popupOpen() && std::exchange(pGameEnv->reviewPopupPending, false)) {
-        TitleOffers::cheackReviewPopup();
+        TitleOffers::checkReviewPopup();
         if (popupOpen()) pollTimer_ = 0;
     }
     if (pollTimer_ > pollPeriod) {
@@ -259,7 +259,7 @@ void Title::poll() {
 
 void Title::onTouchBegan(const Touch& touch) {
     const int hit =
-        Util::ChaeckTapButton(currentScene(), touch.position, std::array<int, 2>{FollowIcon, ExtraStoryIcon});
+        Util::CheckTapButton(currentScene(), touch.position, std::array<int, 2>{FollowIcon, ExtraStoryIcon});
     if (hit == ExtraStoryIcon) replayStory(StoryId::LastBonus);
     if (hit != FollowIcon) return;
     Node& icon = *currentScene().child(FollowIcon);

@@ -117,7 +117,7 @@ void followIconClicked(Node& icon) {
                         follow, decline);
 }
 
-void cheackReviewPopup() {
+void checkReviewPopup() {
     if (!collected(StoryId::FifthDreamAfter) || pGameEnv->reviewBonusGiven || !NativeBridge::has(Service::StorePage)) {
         return;
     }
@@ -131,7 +131,7 @@ void cheackReviewPopup() {
         review, decline);
 }
 
-void cheackTapJoy(const std::function<void()>& onMessageClosed) {
+void announcePendingRewards(const std::function<void()>& onMessageClosed) {
     payPendingRewards(rewardMessage, onMessageClosed);
 }
 

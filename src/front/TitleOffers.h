@@ -17,8 +17,8 @@ engine::Node* addFollowIcon(int tag);
 /// Asks the player to follow the maker or, once they have, to share the game.
 void followIconClicked(engine::Node& icon);
 /// Asks for a review, unless it is too early, one was given or there is no store page to write it on.
-void cheackReviewPopup();
+void checkReviewPopup();
 /// Pays and announces the queued rewards.
-void cheackTapJoy(const std::function<void()>& onMessageClosed);
+void announcePendingRewards(const std::function<void()>& onMessageClosed);
 
 }  // namespace TitleOffers

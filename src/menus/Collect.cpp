@@ -104,11 +104,11 @@ void Collect::ClickedSoundRoom() {
     if (popupOpen()) return;
     enableButtons(false);
     soundRoom_ =
-        Util::addAt(currentScene(), std::make_shared<SoundRoom>([this] { ClickedBackSinario(); }), {}, Overlay);
+        Util::addAt(currentScene(), std::make_shared<SoundRoom>([this] { ClickedBackScenario(); }), {}, Overlay);
     playSound(sound::select);
 }
 
-void Collect::ClickedBackSinario() {
+void Collect::ClickedBackScenario() {
     std::exchange(soundRoom_, nullptr)->removeFromParent();
     enableButtons(true);
     ConfigDataManager::Save(SaveKind::System);
@@ -116,5 +116,5 @@ void Collect::ClickedBackSinario() {
 }
 
 void Collect::onBack() {
-    soundRoom_ ? ClickedBackSinario() : leaveForTitle();
+    soundRoom_ ? ClickedBackScenario() : leaveForTitle();
 }

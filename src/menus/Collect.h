@@ -33,7 +33,7 @@ private:
     /// Highlights and describes the story under the point, if there is one.
     std::optional<int> ContentsSelect(engine::Vec2 scenePoint);
     void ClickedSoundRoom();
-    void ClickedBackSinario();
+    void ClickedBackScenario();
 
     std::vector<Entry> entries_;
     engine::Label* description_ = nullptr;

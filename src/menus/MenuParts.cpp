@@ -9,7 +9,7 @@
 using namespace engine;
 
 void addBackdrop(std::string_view picture) {
-    Util::createBackGroudFit();
+    Util::createBackGroundFit();
     Util::SetCreateSprite(currentScene(), picture, layoutCenter, backdropTag);
 }
 

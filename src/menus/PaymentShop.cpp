@@ -93,10 +93,11 @@ void PaymentShop::InitTransitionFinish() {
 
 void PaymentShop::FrameMove() {
     elapsed += pGameEnv->frameDelta;
-    if (elapsed > secondsBeforeRewards && acceptsTouches() && !std::exchange(rewardsAnnounced, true)) cheackTapJoy();
+    if (elapsed > secondsBeforeRewards && acceptsTouches() && !std::exchange(rewardsAnnounced, true))
+        announcePendingRewards();
 }
 
-void PaymentShop::cheackTapJoy() {
+void PaymentShop::announcePendingRewards() {
     payPendingRewards(rewardMessage, [this] {
         playSound(sound::back);
         counter_->showBalance();
@@ -108,10 +109,10 @@ bool PaymentShop::acceptsTouches() const {
 }
 
 void PaymentShop::onTouchEnded(const Touch& touch) {
-    if (const auto row = counter_->list().rowAt(touch.position)) ControllShop(*row);
+    if (const auto row = counter_->list().rowAt(touch.position)) ControlShop(*row);
 }
 
-void PaymentShop::ControllShop(int row) {
+void PaymentShop::ControlShop(int row) {
     const sShopData& content = shopContents()[row];
     if (counter_->list().selection() != row) return counter_->select(row, content.description);
     if (Util::CheckBuyContent(content.id)) return;

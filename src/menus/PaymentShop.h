@@ -24,9 +24,9 @@ protected:
     void onBack() override;
 
 private:
-    void ControllShop(int row);
+    void ControlShop(int row);
     void buy(int row);
-    void cheackTapJoy();
+    void announcePendingRewards();
 
     GoodsCounter* counter_ = nullptr;
     float elapsed = 0;

@@ -71,7 +71,7 @@ void drawSummary(Node& group, const SaveSummary& game, bool autosave) {
     Util::SetCreateFont(group, title, {400, titleAt}, Text, 0.75f, magenta);
 
     for (int x = 220; const int unit : game.joinedUnits) {
-        Util::addAt(group, Util::getCharacter(unit)->getMapAnimetion(), {x, -98}, Figure);
+        Util::addAt(group, Util::getCharacter(unit)->getMapAnimation(), {x, -98}, Figure);
         x += 40;
     }
 }

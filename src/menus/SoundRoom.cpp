@@ -47,7 +47,7 @@ Label* SoundRoom::addFavourite(std::string_view caption, Color color, int y, int
 
 void SoundRoom::BGMSelect(Vec2 scenePoint) {
     constexpr int buttons[] = {Next, Previous, AttackButton, DefenceButton};
-    switch (Util::ChaeckTapText(*this, toLocal(scenePoint), buttons)) {
+    switch (Util::CheckTapText(*this, toLocal(scenePoint), buttons)) {
     case Next: return stepTrack(+1);
     case Previous: return stepTrack(-1);
     case AttackButton: return choose(pGameEnv->favouriteAttackBgm, *attackTitle_);

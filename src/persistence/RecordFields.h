@@ -169,7 +169,7 @@ inline std::string unitKey(Side side, std::string_view name, int slot) {
 }
 
 inline std::string unitKey(const Character& unit, std::string_view name) {
-    return unitKey(unit.side, name, unit.formetionNum);
+    return unitKey(unit.side, name, unit.formationNum);
 }
 
 inline constexpr std::string_view unitNumberName = "se";

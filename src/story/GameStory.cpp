@@ -88,7 +88,7 @@ GameStory::GameStory()
 }
 
 void GameStory::initShow() {
-    Util::createBackGroudFit();
+    Util::createBackGroundFit();
     Util::createLoadingImage();
 }
 

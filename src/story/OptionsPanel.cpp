@@ -69,7 +69,8 @@ OptionsPanel::OptionsPanel(const Layout& layout, int& difficultyPressCount)
 
     if (Util::CheckBuyContent(ContentId::DifficultyOption)) {
         addStepper(BattleDifficulty, "難易度", numberOf(env.battleDifficulty),
-                   {numberOf(Difficulty::Easy), numberOf(Difficulty::Carnage)}, &OptionsPanel::sliderExeBattleDiffcult);
+                   {numberOf(Difficulty::Easy), numberOf(Difficulty::Carnage)},
+                   &OptionsPanel::sliderExeBattleDifficulty);
         showDifficulty();
     }
     if (Util::CheckBuyContent(ContentId::BattleSpeed)) {
@@ -169,7 +170,7 @@ void OptionsPanel::sliderExeSkipMode(float value) {
 }
 
 // The fourth difficulty is hidden: it takes five presses in a row at the top of the range.
-void OptionsPanel::sliderExeBattleDiffcult(float value) {
+void OptionsPanel::sliderExeBattleDifficulty(float value) {
     const auto wanted = settingOf<Difficulty>(value);
     difficultyPressCount_ = wanted < Difficulty::Hard ? 0 : difficultyPressCount_ + 1;
     if (difficultyPressCount_ == pressesForHiddenDifficulty) playSound(sound::cutIn);

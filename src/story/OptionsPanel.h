@@ -50,7 +50,7 @@ private:
     void sliderExeAutoSpeed(float value);
     void sliderExeTapEffect(float value);
     void sliderExeSkipMode(float value);
-    void sliderExeBattleDiffcult(float value);
+    void sliderExeBattleDifficulty(float value);
     void sliderExeBattleSpeed(float value);
 
     Layout layout_;

@@ -43,7 +43,7 @@ constexpr std::string_view hints[] = {
 
 }  // namespace
 
-void createBackGroudFit() {
+void createBackGroundFit() {
     SetCreateSprite(currentScene(), "BG/display_bg.png", layoutCenter, FitFrameTag);
 }
 

@@ -7,7 +7,7 @@
 namespace Util {
 
 /// Frames the layout on wide screens, above everything else.
-void createBackGroudFit();
+void createBackGroundFit();
 
 void createLoadingImage();
 void deleteLoadingImage();

@@ -107,7 +107,7 @@ Menu* addButton(Node& parent, std::string_view stem, Vec2 position, int tag, std
     return menu;
 }
 
-int ChaeckTapButton(const Node& parent, Vec2 point, std::span<const int> tags) {
+int CheckTapButton(const Node& parent, Vec2 point, std::span<const int> tags) {
     const auto hit = std::ranges::find_if(tags, [&](int tag) {
         const Node* child = parent.child(tag);
         return child && child->boundingBox().contains(point);
@@ -115,8 +115,8 @@ int ChaeckTapButton(const Node& parent, Vec2 point, std::span<const int> tags) {
     return hit == tags.end() ? noTag : *hit;
 }
 
-int ChaeckTapText(const Node& parent, Vec2 point, std::span<const int> tags) {
-    return ChaeckTapButton(parent, point, tags);
+int CheckTapText(const Node& parent, Vec2 point, std::span<const int> tags) {
+    return CheckTapButton(parent, point, tags);
 }
 
 void DrawBox(Node& parent, float x, float y, float width, float height, int tag, int frameKind, bool noMargin) {

@@ -114,23 +114,23 @@ int Character::getMoveRange() const {
     return side == Side::Player && pGameEnv->debugWideMoveRange ? wideRange : moveRange;
 }
 
-std::shared_ptr<Sprite> Character::getMapAnimetion() {
+std::shared_ptr<Sprite> Character::getMapAnimation() {
     mapSprite = makeFigure(mapSheetPath);
-    setMapAnimetion(mapSprite.get(), 0);
+    setMapAnimation(mapSprite.get(), 0);
     return mapSprite;
 }
 
-void Character::setMapAnimetion(Sprite* sprite, int frame) const {
+void Character::setMapAnimation(Sprite* sprite, int frame) const {
     if (sprite) showCell(*sprite, mapFrameSize, frame % mapSheetColumns, static_cast<int>(mapDirection));
 }
 
-void Character::runMapAnimetion() {
+void Character::runMapAnimation() {
     constexpr int columns[] = {0, 1, 2, 1};
     mapAnimTimer_ += pGameEnv->frameDelta;
     if (mapAnimTimer_ <= walkStepSeconds) return;
     mapAnimTimer_ = 0;
     mapStep_ = (mapStep_ + 1) % static_cast<int>(std::size(columns));
-    setMapAnimetion(mapSprite.get(), columns[mapStep_]);
+    setMapAnimation(mapSprite.get(), columns[mapStep_]);
 }
 
 std::shared_ptr<Sprite> Character::createFaceImageRect(Size size, float scale) {
@@ -152,7 +152,7 @@ void Character::updateFaceMotionTime(Sprite* portrait) {
     faceTimer = 0;
 }
 
-std::shared_ptr<Sprite> Character::getAnimetion() {
+std::shared_ptr<Sprite> Character::getAnimation() {
     battleSprite = makeFigure(battleSheetPath);
     showBattleCell(0);
     return battleSprite;
@@ -164,7 +164,7 @@ void Character::showBattleCell(int frame) {
     if (side == Side::Enemy) battleSprite->setFlippedX(true);
 }
 
-void Character::setAnimetion(int frame) {
+void Character::setAnimation(int frame) {
     animFrame = frame;
     showBattleCell(frame);
 }
@@ -183,7 +183,7 @@ bool Character::advanceAttackFrame() {
     return true;
 }
 
-bool Character::runAnimetion() {
+bool Character::runAnimation() {
     const bool paralysed = paralysisTime > 0;
     if (paralysed || attackWait > 0) {
         motionState = BATTLESTATE_e::Idle;
@@ -202,7 +202,7 @@ bool Character::runAnimetion() {
         showBattleCell(rushAttack ? 1 : animFrame);
         return false;
     }
-    setAnimetion(0);
+    setAnimation(0);
     attackWait = waitAtSpeed(Qp);
     if (side == Side::Player) attackWait += static_cast<float>(paddedSwing - attackFrames) * secondsPerPose;
     if (attackWait <= 0) attackWait = shortestWait;
@@ -234,12 +234,12 @@ void Character::runMotion() {
         idleTimer_ += pGameEnv->frameDelta;
         if (idleTimer_ <= idlePoseSeconds) return;
         idleTimer_ = 0;
-        setAnimetion(1 - animFrame);
+        setAnimation(1 - animFrame);
     } else if (attackWait > 0) {
         attackWait -= pGameEnv->frameDelta;
     } else if (advanceAttackFrame()) {
         if (animFrame < attackFrames) return showBattleCell(rushAttack ? 1 : animFrame);
-        setAnimetion(0);
+        setAnimation(0);
         attackWait = waitAtSpeed(Qp);
     }
 }
@@ -258,7 +258,7 @@ void Character::SkillReset() {
         if (Node* popups = duelLayer() ? duelLayer()->child(PopupBatch) : nullptr) popups->removeChildren(ChainCounter);
         endChain();
     }
-    setAnimetion(0);
+    setAnimation(0);
 }
 
 bool Character::GuardSkill() const {
@@ -270,7 +270,7 @@ void Character::createDamageSprite(int value, Vec2 position, int baseTag, bool g
     showNumber(value, position, baseTag, kind, guardCheck && GuardSkill());
 }
 
-int Character::CalculatSkillDamage(int skillId, Character* playerSide, Character* enemySide) const {
+int Character::CalculateSkillDamage(int skillId, Character* playerSide, Character* enemySide) const {
     return skillAmount({.skillId = skillId,
                         .user = *this,
                         .playerSide = playerSide ? *playerSide : *engagedPlayer(),

@@ -50,10 +50,10 @@ public:
     bool getEnableMapSkill() const { return mapSkillCount > 0; }
     bool getTurnRecover() const { return turnRecover || mapStatus == MapStatus::Rallying; }
     /// A fresh figure, which becomes `mapSprite`.
-    std::shared_ptr<engine::Sprite> getMapAnimetion();
-    void setMapAnimetion(engine::Sprite* sprite, int frame) const;
+    std::shared_ptr<engine::Sprite> getMapAnimation();
+    void setMapAnimation(engine::Sprite* sprite, int frame) const;
     /// One frame of the walk cycle.
-    void runMapAnimetion();
+    void runMapAnimation();
 
     // Portraits
 
@@ -68,11 +68,11 @@ public:
     // In the duel
 
     /// A fresh figure, which becomes `battleSprite`.
-    std::shared_ptr<engine::Sprite> getAnimetion();
-    void setAnimetion(int frame);
+    std::shared_ptr<engine::Sprite> getAnimation();
+    void setAnimation(int frame);
     void setMotionState(BATTLESTATE_e state);
     /// One frame of the automatic attack. True on the frame an attack ends.
-    bool runAnimetion();
+    bool runAnimation();
     /// One frame of motion without effects.
     void runMotion();
     /// Puts the unit back at its home, ready for the next skill.
@@ -85,7 +85,7 @@ public:
     /// Forgets the hits of the chain. The duel calls it too, since it drops a chain whose target has fallen.
     void endChain() { hitCount = chainDamage = 0; }
     /// The damage or healing of one use. Null stands for the engaged unit; this unit's side says which of the two acts.
-    int CalculatSkillDamage(int skillId, Character* playerSide = nullptr, Character* enemySide = nullptr) const;
+    int CalculateSkillDamage(int skillId, Character* playerSide = nullptr, Character* enemySide = nullptr) const;
     void ExecuteSkillDamage(int skillId, int damage, Character* playerSide = nullptr, Character* enemySide = nullptr);
     /// Whether the opponent stands in the defensive posture.
     bool GuardSkill() const;
@@ -93,7 +93,7 @@ public:
 
     // Who it is
     int characterId = 0;
-    int formetionNum = 0;  ///< Its slot on its side.
+    int formationNum = 0;  ///< Its slot on its side.
     Side side = Side::Player;
     std::string displayName;
     std::string styleLabel;

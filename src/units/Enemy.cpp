@@ -142,7 +142,7 @@ void Enemy::Initialize() {
 }
 
 int Enemy::getSeqNum() const {
-    return characterId + 100000 * formetionNum;
+    return characterId + 100000 * formationNum;
 }
 
 std::shared_ptr<Sprite> Enemy::getFaceImage() {
@@ -154,7 +154,7 @@ std::shared_ptr<Sprite> Enemy::getFaceImage() {
 void Enemy::swingFirstStrike(int index) {
     const int pose = std::min(index, attackFrames - 1);
     const bool lands = rushAttack && pose > strikingPose;
-    setAnimetion(lands ? strikingPose : pose);
+    setAnimation(lands ? strikingPose : pose);
     if (lands) {
         skillPhase = HitDue;
     } else if (in(WindingUp) && index == strikingPose) {
@@ -170,7 +170,7 @@ void Enemy::swingFirstStrike(int index) {
 bool Enemy::SkillExe(int slot) {
     if (skillClock > skillTimeLimit) return finish();
     runningSkill = skillIds[slot];
-    if (runningSkill == shootingStarSkill && characterId == MonsterId::Cristal) return exe_SHOOTINGSTAR();
+    if (runningSkill == shootingStarSkill && characterId == MonsterId::Crystal) return exe_SHOOTINGSTAR();
     if (runningSkill == rinneSkill && characterId == MonsterId::God) return exe_RINNE();
     return rowWithId(commonSkills, runningSkill).effect == 0 || exe_BASE_ENEMYSKILL();
 }
@@ -181,7 +181,7 @@ bool Enemy::exe_BASE_ENEMYSKILL() {
     if (!begin()) return false;
     if (in(Swinging)) {
         if (animFrame < attackFrames - 1) {
-            setAnimetion(std::min(beat(), rushAttack ? strikingPose : attackFrames - 1));
+            setAnimation(std::min(beat(), rushAttack ? strikingPose : attackFrames - 1));
             if (beat() < strikingPose) return false;
             const CommonSkill& skill = rowWithId(commonSkills, runningSkill);
             showEffect(skill.effect, playerHome).setColor(skill.tint);
@@ -201,7 +201,7 @@ bool Enemy::exe_SHOOTINGSTAR() {
     }
     if (!runClock()) return false;
     if (in(Launching)) {
-        setAnimetion(0);
+        setAnimation(0);
         for (int star = 0; star < 6; ++star) dropStar(star);
         nextPhase();
     }
@@ -217,7 +217,7 @@ bool Enemy::exe_RINNE() {
     if (starting()) skillDamage = Util::chance(80) ? fatalDamage : opponent().Hp - 1;
     if (!runClock()) return false;
     if (in(Darkening)) {
-        setAnimetion(0);
+        setAnimation(0);
         showWheelOfRebirth();
         nextPhase();
     }

@@ -25,7 +25,7 @@ protected:
     engine::Vec2 opponentHome() const { return side == Side::Player ? enemyHome : playerHome; }
 
     bool starting() const { return skillClock == 0; }
-    int computedAmount() const { return CalculatSkillDamage(runningSkill); }
+    int computedAmount() const { return CalculateSkillDamage(runningSkill); }
     /// Runs the skill's clock. True once the second of stillness that opens every skill is over.
     bool runClock();
     /// The same, computing `skillDamage` in the first frame.

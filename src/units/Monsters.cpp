@@ -12,7 +12,7 @@ constexpr int always = MonsterData::always;
 
 // Stats and growth are HpMax, SpMax, Ap, Dp, Qp, Ep, Htp, Cp, Mp.
 constexpr MonsterData monsters[] = {
-    {.unit = Gobrin,
+    {.unit = Goblin,
      .name = "ゴブリン",
      .folder = 1,
      .level = 1,
@@ -173,7 +173,7 @@ constexpr MonsterData monsters[] = {
      .support = Attack,
      .drops = {{11, 5}},
      .fragmentOneIn = 2},
-    {.unit = Cristal,
+    {.unit = Crystal,
      .name = "クリスタルアイ",
      .folder = 11,
      .level = 255,

@@ -7,7 +7,7 @@
 
 namespace MonsterId {
 enum : int {
-    Gobrin = 101,
+    Goblin = 101,
     Molbol,
     Numon,
     Scogon,
@@ -22,7 +22,7 @@ enum : int {
     Snake,
     Golem_kai,
     Yeti,
-    Cristal = 120,
+    Crystal = 120,
     God,
 };
 }

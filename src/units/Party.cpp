@@ -16,7 +16,7 @@ void addToFirstFreeSlot(std::span<std::shared_ptr<Character>> table, int number)
     const auto slot = std::ranges::find_if(table, std::logical_not());
     if (slot == table.end() || !namesUnit(number)) return;
     *slot = getCharacter(number);
-    (*slot)->formetionNum = static_cast<int>(slot - table.begin());
+    (*slot)->formationNum = static_cast<int>(slot - table.begin());
 }
 
 }  // namespace

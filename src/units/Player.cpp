@@ -43,7 +43,7 @@ Player::Player(int unit) {
     tapReactionFaces = data.tapReactionFaces;
 
     imageFolder = fmt::format("Character/chara{}/", unit);
-    battleSheetPath = imageFolder + "animetion.png";
+    battleSheetPath = imageFolder + "animation.png";
     mapSheetPath = imageFolder + "map_motion.png";
     facePath = imageFolder + "character1.png";
     faceFocus = data.faceFocus;
@@ -133,7 +133,7 @@ bool Player::FirstAttack() {
 }
 
 void Player::swingFirstStrike(int index) {
-    setAnimetion(std::min(index, attackFrames - 1));
+    setAnimation(std::min(index, attackFrames - 1));
     if (in(FirstEffectShown)) {
         createEffectSprite(attackEffectId, enemyHome + Vec2{5, 0}, SkillEffectTag + 1, true, 0.05f, 1.5f);
         PlayAttackSE(attackEffectId);
@@ -160,7 +160,7 @@ bool Player::SkillExe(int slot) {
 bool Player::showPose(int index, Poses poses, int cue) {
     const std::span list(poses);
     const bool cued = cue > 0 && index == cue && animFrame == list[cue - 1];
-    setAnimetion(list[std::min<std::size_t>(index, list.size() - 1)]);
+    setAnimation(list[std::min<std::size_t>(index, list.size() - 1)]);
     return cued;
 }
 
@@ -192,7 +192,7 @@ bool Player::fadeAway(float speed) {
 }
 
 bool Player::vanish(int pose, float speed) {
-    setAnimetion(pose);
+    setAnimation(pose);
     return fadeAway(speed);
 }
 

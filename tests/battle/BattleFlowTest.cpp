@@ -431,7 +431,7 @@ TEST(FieldCameraTravel, BringsTheCommandsOfAHeroBesideTheStatusPanelClearOfIt) {
     ASSERT_TRUE(camera.shows(hero, CommandMenu::reach)) << "all on the screen";
     ASSERT_FALSE(camera.shows(hero, CommandMenu::reach, StatusCorner::area)) << "but partly under the panel";
     camera.travelTo(hero, CommandMenu::reach, StatusCorner::area);
-    for (int frame = 0; camera.CameraForcus(); ++frame) ASSERT_LT(frame, 600) << "the travel ends";
+    for (int frame = 0; camera.CameraFocus(); ++frame) ASSERT_LT(frame, 600) << "the travel ends";
     EXPECT_TRUE(camera.shows(hero, CommandMenu::reach, StatusCorner::area));
 }
 

@@ -61,7 +61,7 @@ TEST_F(SetUpBattle, StoryRostersGrowWithThePartyAndTheClears) {
         int halfDay, clears, heroes;
         Roster roster;
     } cases[] = {
-        {2, 5, 8, Roster(2, Gobrin)},      {4, 3, 8, Roster(4, Molbol)},
+        {2, 5, 8, Roster(2, Goblin)},      {4, 3, 8, Roster(4, Molbol)},
         {6, 3, 8, Roster(4, Numon)},       {8, 0, 5, Roster(4, Mosquito)},
         {8, 5, 6, Roster(8, Mosquito)},    {10, 0, 8, {Scogon}},
         {12, 1, 4, Roster(5, Warm)},       {10, 5, 8, {Scogon, Neckless, Snake, Yadokari, Yeti}},
@@ -106,7 +106,7 @@ TEST_F(SetUpBattle, FreeBattlesAddStraysToTheAreasTrio) {
     pGameEnv->halfDayCount = 16;
     pGameEnv->specialEncounterPending = true;
     EXPECT_EQ(rosterFor(Area::School).front(), Gorion);
-    EXPECT_EQ(rosterFor(Area::Park), std::vector<int>{Cristal});
+    EXPECT_EQ(rosterFor(Area::Park), std::vector<int>{Crystal});
     EXPECT_EQ(battleKindOf(*pGameEnv), BattleKind::SpecialEncounter);
     EXPECT_FALSE(pGameEnv->specialEncounterPending);
 }

@@ -8,8 +8,8 @@ namespace {
 void addUnit(char sign, Cell cell) {
     const bool isHero = sign < 'a';
     const int slot = sign - (isHero ? '0' : 'a');
-    const auto unit = Util::getCharacter(isHero ? UnitId::Sota + slot : MonsterId::Gobrin);
-    unit->formetionNum = slot;
+    const auto unit = Util::getCharacter(isHero ? UnitId::Sota + slot : MonsterId::Goblin);
+    unit->formationNum = slot;
     unit->released = true;
     unit->tacticsPos = cell;
     unit->Hp = unit->HpMax = unit->Sp = unit->SpMax = 100;

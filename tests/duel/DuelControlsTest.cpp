@@ -119,7 +119,7 @@ TEST_F(DuelSkills, OnlyTheLastTwoFramesOfASwingAreCountered) {
     fight();
     ASSERT_EQ(goblin.attackFrames, 5);
     for (const auto& [frame, countered] : {std::pair{0, false}, {2, false}, {3, true}, {4, true}}) {
-        goblin.setAnimetion(frame);
+        goblin.setAnimation(frame);
         tapSkill(0);
         EXPECT_EQ(pBattleInfo->counterFlag, countered) << frame;
         ASSERT_TRUE(reaches(Battling));

@@ -17,7 +17,7 @@ T* running() {
 
 }  // namespace
 
-DuelFixture::DuelFixture() : goblin(addMonster(MonsterId::Gobrin, {10, 9})) {
+DuelFixture::DuelFixture() : goblin(addMonster(MonsterId::Goblin, {10, 9})) {
     game.random.fixed = 99;
     env.areaId = Area::School;
     env.worldProgressOverride = 0;

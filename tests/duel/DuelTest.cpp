@@ -235,7 +235,7 @@ TEST_F(DuelEnding, ADefeatWaitsForATapAndGivesNothing) {
 
 TEST_F(DuelEnding, AHeroWhoFallsWithTheLastBlowWinsButDoesNotMoveAgain) {
     addHero(UnitId::Kakeru, {5, 5});
-    addMonster(MonsterId::Gobrin, {15, 15});
+    addMonster(MonsterId::Goblin, {15, 15});
     hero.Level = 99;
     goblin.Hp = 50;
     fight();

@@ -17,7 +17,7 @@ namespace {
 struct Bout {
     explicit Bout(Side attackingSide)
         : hero(Util::getCharacter(UnitId::Sota)),
-          enemy(Util::getCharacter(MonsterId::Gobrin)),
+          enemy(Util::getCharacter(MonsterId::Goblin)),
           attacker(attackingSide == Side::Player ? *hero : *enemy),
           defender(attackingSide == Side::Player ? *enemy : *hero) {
         for (Character* unit : {&attacker, &defender}) {
@@ -58,7 +58,7 @@ void expectBlows(const DuelRules& rules, const std::vector<Blow>& blows) {
         blow.arrange(bout);
         game.random.script = blow.draws;
         game.random.draws = 0;
-        const Hit hit = CalculatDamage(rules, bout.battle, bout.attacker, bout.defender);
+        const Hit hit = CalculateDamage(rules, bout.battle, bout.attacker, bout.defender);
         EXPECT_EQ(hit, blow.hit) << hit.damage;
         EXPECT_EQ(bout.attacker.Sp, blow.sp);
         EXPECT_EQ(game.random.draws, std::ssize(blow.draws));
@@ -91,7 +91,7 @@ TEST(HitRules, TheHighestRollThatMisses) {
             Bout bout(c.side);
             c.arrange(bout);
             game.random.script = {roll};
-            const Hit hit = CalculatDamage(duelRules, bout.battle, bout.attacker, bout.defender);
+            const Hit hit = CalculateDamage(duelRules, bout.battle, bout.attacker, bout.defender);
             EXPECT_EQ(hit.damage == 0, roll == c.roll) << c.name << ", roll " << roll;
         }
     }

@@ -32,12 +32,12 @@ protected:
 
 TEST_F(Neighbours, OnlyTheHeaviestEncirclementCounts) {
     hero.tacticsPos = middle;
-    addMonster(MonsterId::Gobrin, west);
-    Character& second = addMonster(MonsterId::Gobrin, north);
+    addMonster(MonsterId::Goblin, west);
+    Character& second = addMonster(MonsterId::Goblin, north);
     EXPECT_THAT(titles(hero), IsEmpty());
     second.tacticsPos = east;
     EXPECT_THAT(titles(hero), ElementsAre("挟撃"));
-    addMonster(MonsterId::Gobrin, north);
+    addMonster(MonsterId::Goblin, north);
     EXPECT_THAT(titles(hero), ElementsAre("3点包囲"));
     EXPECT_EQ(bonus(hero, &SupportEffect::inTutorial),
               (SupportBonus{.attack = -15, .defence = -15, .evasion = -15, .hit = -15}));
@@ -50,8 +50,8 @@ TEST_F(Neighbours, OnlyTheHeaviestEncirclementCounts) {
 
 TEST_F(Neighbours, SupportAddsUpAndComesBeforeThePenalty) {
     hero.tacticsPos = middle;
-    addMonster(MonsterId::Gobrin, south);
-    addMonster(MonsterId::Gobrin, north);
+    addMonster(MonsterId::Goblin, south);
+    addMonster(MonsterId::Goblin, north);
     addHero(UnitId::Kanae, west).supportType = SupportKind::Defence;
     addHero(UnitId::Ren, east).supportType = SupportKind::Defence;
     EXPECT_THAT(titles(hero), ElementsAre("隣接支援", "隣接支援", "挟撃"));

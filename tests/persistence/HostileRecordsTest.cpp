@@ -29,7 +29,7 @@ void saveAGame() {
     env.scenarioFlags = {"flg_a"};
     env.grantedRewardKeys = {"12_3"};
     Util::addWholeParty();
-    for (const int monster : {MonsterId::Gobrin, MonsterId::Gobrin}) Util::AddEnemyCharacter(monster);
+    for (const int monster : {MonsterId::Goblin, MonsterId::Goblin}) Util::AddEnemyCharacter(monster);
     for (int slot = 0; slot < slotCount; ++slot) ASSERT_TRUE(Save(SaveKind::Slot, slot));
     ASSERT_TRUE(Save(SaveKind::BattleAuto));
 }

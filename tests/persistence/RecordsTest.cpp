@@ -48,7 +48,7 @@ void playAWhile() {
     env.playerCharacters[1]->Hp = 0;
     env.playerCharacters[2]->incapacitatedOnce = true;
     env.playerCharacters[2]->tacticsPos = {7, 19};
-    for (const int monster : {MonsterId::Gobrin, MonsterId::Gobrin, MonsterId::God}) Util::AddEnemyCharacter(monster);
+    for (const int monster : {MonsterId::Goblin, MonsterId::Goblin, MonsterId::God}) Util::AddEnemyCharacter(monster);
 }
 
 /// Everything that the game in memory would save.
@@ -89,7 +89,7 @@ TEST(Records, SlotAndAutosaveAreWrittenInTheirFormats) {
     std::ranges::fill(std::span(pGameEnv->playerCharacters).subspan(1), nullptr);
     pGameEnv->enemyCharacters = {};
     game.random.fixed = 0;
-    Util::AddEnemyCharacter(MonsterId::Gobrin);
+    Util::AddEnemyCharacter(MonsterId::Goblin);
 
     const auto each = [](int from, int to, std::string_view pattern) {
         std::string text;

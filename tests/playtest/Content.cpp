@@ -102,7 +102,7 @@ private:
 
     void checkPortrait(int chara, int face, int accessory) {
         if (chara > 0 && face > 0) checkFile(keyText(chara) + keyText(face));
-        if (chara > 0 && accessory > 0) checkFile(fmt::format("{}accesory{}.png", keyText(chara), accessory));
+        if (chara > 0 && accessory > 0) checkFile(fmt::format("{}accessory{}.png", keyText(chara), accessory));
     }
 
     void checkFile(const std::string& file) {

@@ -168,7 +168,7 @@ TEST_F(StoryPlayer, PortraitsTakeTheirPlacesAndSurviveAMissingPicture) {
                         "$DISPCHARA:DISP_SOTA,DISP_KAKERU | $DISPFACE:"));
     EXPECT_THAT(placesOf("sota/normal.png"), ElementsAre(266));
     EXPECT_THAT(placesOf("kakeru/normal.png"), ElementsAre(533));
-    EXPECT_TRUE(sprite("emotion_anger.png") && sprite("accesory2.png"));
+    EXPECT_TRUE(sprite("emotion_anger.png") && sprite("accessory2.png"));
     EXPECT_FALSE(sprite("text_symbol.png")) << "The speaker's face takes the emblem's place";
     next();
     wait(1);
@@ -228,7 +228,7 @@ TEST_F(StoryPlayer, AZoomGrowsAPortraitDownFromItsHighestPointInView) {
 
 TEST_F(StoryPlayer, TimedLinesMoveOnByThemselvesAndKeepOverlaysShut) {
     play(2,
-         "$BG:BG_PARK | $SCENE:CARD | $END: | $BG:BG_BEACH | $BGEFFECT:BLACKFADD | $END: | "
+         "$BG:BG_PARK | $SCENE:CARD | $END: | $BG:BG_BEACH | $BGEFFECT:BLACKFADE | $END: | "
          "$FONTSCREEN:BLACKFONTSCREEN | $TEXT:alone | $END: | $BG:BG_LOST | $TEXT:after | $END:");
     tapButton("menu_backlog.png");
     tapButton("menu_option.png");

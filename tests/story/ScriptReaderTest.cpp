@@ -43,9 +43,9 @@ TEST_F(Reader, EveryRecordTagFillsItsField) {
         "$BG:BG_PARK | $CHARANAME:NAME_SOTA,WHO | $CHARANAME:NAME_KAKERU | $DISPCHARA:DISP_SOTA,NONE | "
         "$DISPFACE:FACE_ANGRY_E_HURRY_ACS2,FACE_NORMAL_ACS3_E_ANGRY | $TALKCHARA:DISP_YONA | "
         "$TALKFACE:FACE_NORMAL_E_IMPACT_ACS1 | $TEXT:上\\n下 | $FONTSIZE:LARGE | $MOTION:NEAR_LEFT_KEEP,,DOWN | "
-        "$BGM:NONE | $SE:SE_FANFARE | $ADDTIME: +15分 | $TIME:08021230 | $EFFECT:BULESCREEN | $BGEFFECT:BLACKFADD_L | "
+        "$BGM:NONE | $SE:SE_FANFARE | $ADDTIME: +15分 | $TIME:08021230 | $EFFECT:BLUESCREEN | $BGEFFECT:BLACKFADE_L | "
         "$ITEM:WHAT,ITEM_KEY | $SCENE:CARD | $FONTSCREEN:WHITEFONTSCREEN | $VISIBLEWINDOW:FALSE | $SETFLAG:FLG_A | "
-        "$BREAKFLAG:FLG_B | $STOPTIME:2.75 | $SETAREA:AREA_SUBURBS | $ID:12 | $REFLASH: | $END: | "
+        "$BREAKFLAG:FLG_B | $STOPTIME:2.75 | $SETAREA:AREA_SUBURBS | $ID:12 | $REFRESH: | $END: | "
         "$CHARANAME:NAME_KAKERU | $SETAREA:AREA_PARK! | $END: | $TEXT:never closed");
     ASSERT_EQ(script.size(), 2u);
     const sTalkData& line = script[0];
@@ -60,7 +60,7 @@ TEST_F(Reader, EveryRecordTagFillsItsField) {
               std::tuple(3, 5, Emotion::Impact, 1));
     EXPECT_EQ(std::tie(line.bg, line.bgm, line.se, line.scene, line.setFlag, line.breakFlag),
               std::tuple(11, 0, 16, 14, 19, 20));
-    EXPECT_EQ(std::tie(line.text, line.addTime, line.time, line.stopTime, line.area, line.textId, line.reflash),
+    EXPECT_EQ(std::tie(line.text, line.addTime, line.time, line.stopTime, line.area, line.textId, line.refresh),
               std::tuple("上\n下", 15, 8021230, 2.75f, 6, 12, true));
     EXPECT_EQ(std::tie(line.fontSize, line.effect, line.bgEffect, line.fontScreen, line.visibleWindow),
               std::tuple(FontSize::Large, ScreenEffect::BlueFlash, BackgroundFade::LongBlack, FontScreen::White,
@@ -213,7 +213,7 @@ TEST_F(Reader, TheStoreForgetsTheLastScriptAndGuardsItsEdges) {
     EXPECT_EQ(script.getCharacterName(0), "蒼太 & 翔");
     EXPECT_EQ(script.getDataStopTime(0), 1);
     script.setTextData(2, nullptr);
-    EXPECT_EQ(script.getDataTalkCharaAccesory(0), -1);
+    EXPECT_EQ(script.getDataTalkCharaAccessory(0), -1);
     for (const int outside : {-1, 350, 352}) {
         EXPECT_EQ(script.getChoice(outside), 0);
         EXPECT_EQ(script.getDataBG(outside), 0);

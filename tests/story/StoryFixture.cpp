@@ -21,8 +21,8 @@ constexpr const char* keys =
 TestSetup smallWorld() {
     TestSetup setup{.files = {{"text/Define.txt", keys}}};
     const std::string picture = Picture(40, 60, {90, 120, 200}).png();
-    for (const char* path : {"sota/normal.png", "sota/angry.png", "sota/accesory2.png", "kakeru/normal.png", "park.png",
-                             "beach.png", "card.png", "key.png"}) {
+    for (const char* path : {"sota/normal.png", "sota/angry.png", "sota/accessory2.png", "kakeru/normal.png",
+                             "park.png", "beach.png", "card.png", "key.png"}) {
         setup.files[path] = picture;
     }
     return setup;

@@ -31,8 +31,8 @@ void Arena::engage(int heroNumber, int monsterNumber) {
     scene().removeChild(DuelLayer);
     Node& stage = *scene().add(std::make_shared<Node>(), DuelLayer, DuelLayer);
     stage.add(std::make_shared<Node>(), PopupBatch, PopupBatch);
-    stage.add(hero().getAnimetion(), PlayerSprite, PlayerSprite);
-    stage.add(monster().getAnimetion(), EnemySprite, EnemySprite);
+    stage.add(hero().getAnimation(), PlayerSprite, PlayerSprite);
+    stage.add(monster().getAnimation(), EnemySprite, EnemySprite);
 }
 
 void Arena::useRoundStats(Character& user) const {

@@ -167,7 +167,7 @@ TEST(Monsters, GrowWithTheStoryUnlessTheyAreBosses) {
     Arena arena;
     arena.env.worldProgressOverride = 2;
     // Ten levels at the lowest draws. Speed gains in six of them by the level, and in all by the draw.
-    const auto goblin = Util::getCharacter(MonsterId::Gobrin);
+    const auto goblin = Util::getCharacter(MonsterId::Goblin);
     EXPECT_THAT(statsOf(*goblin), ElementsAre(160, 130, 185, 155, 46, 110, 110, 100, 40));
     EXPECT_EQ(goblin->Level, 11);
     EXPECT_EQ(goblin->expReward, 200);
@@ -182,7 +182,7 @@ TEST(Monsters, CarryAFragmentByChance) {
         bool fragment;
     };
     const Case cases[] = {
-        {MonsterId::Gobrin, Difficulty::Carnage, {0}, false},    {MonsterId::Molbol, Difficulty::Easy, {0, 1}, false},
+        {MonsterId::Goblin, Difficulty::Carnage, {0}, false},    {MonsterId::Molbol, Difficulty::Easy, {0, 1}, false},
         {MonsterId::Molbol, Difficulty::Easy, {1, 4}, true},     {MonsterId::Molbol, Difficulty::Normal, {10, 1}, true},
         {MonsterId::Molbol, Difficulty::Carnage, {1, 1}, false}, {MonsterId::Lilith, Difficulty::Easy, {1, 1, 2}, true},
         {MonsterId::Gorion, Difficulty::Easy, {1, 1, 2}, false},

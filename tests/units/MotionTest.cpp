@@ -9,7 +9,7 @@ using namespace testing;
 namespace {
 
 void attackOnce(Character& unit) {
-    for (int frame = 0; !unit.runAnimetion(); ++frame) ASSERT_LT(frame, 300);
+    for (int frame = 0; !unit.runAnimation(); ++frame) ASSERT_LT(frame, 300);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ TEST(Attack, TheWaitFollowsSpeedAndTheLengthOfTheSwing) {
          {Case{Side::Enemy, 30, 5, false, 0.7f}, Case{Side::Enemy, 99, 5, false, 0.01f},
           Case{Side::Enemy, 100, 5, true, 1.05f}, Case{Side::Player, 100, 4, false, 0.2f},
           Case{Side::Player, 55, 7, false, 0.35f}, Case{Side::Player, 100, 7, false, 0.05f}}) {
-        arena.engage(UnitId::Sota, MonsterId::Gobrin);
+        arena.engage(UnitId::Sota, MonsterId::Goblin);
         Character& unit = side == Side::Player ? arena.hero() : arena.monster();
         unit.Qp = speed;
         unit.attackFrames = frames;
@@ -38,17 +38,17 @@ TEST(Attack, TheWaitFollowsSpeedAndTheLengthOfTheSwing) {
 
 TEST(Attack, ParalysisHoldsTheWait) {
     Arena arena;
-    arena.engage(UnitId::Sota, MonsterId::Gobrin);
+    arena.engage(UnitId::Sota, MonsterId::Goblin);
     arena.hero().attackWait = 0.2f;
     arena.hero().paralysisTime = 5;
-    for (int frame = 0; frame < 60; ++frame) EXPECT_FALSE(arena.hero().runAnimetion());
+    for (int frame = 0; frame < 60; ++frame) EXPECT_FALSE(arena.hero().runAnimation());
     EXPECT_EQ(arena.hero().attackWait, 0.2f);
 }
 
 TEST(Attack, AMonstersEffectFollowsTheHerosPosture) {
     Arena arena;
     for (const auto& [posture, x] : {std::pair{Posture::Defensive, 235}, {Posture::Offensive, 355}}) {
-        arena.engage(UnitId::Sota, MonsterId::Gobrin);
+        arena.engage(UnitId::Sota, MonsterId::Goblin);
         arena.hero().posture = posture;
         attackOnce(arena.monster());
         EXPECT_EQ(arena.layer().child(EnemyAttackEffect)->position().x, x);
@@ -58,7 +58,7 @@ TEST(Attack, AMonstersEffectFollowsTheHerosPosture) {
 
 TEST(Numbers, RiseAndGo) {
     Arena arena;
-    arena.engage(UnitId::Sota, MonsterId::Gobrin);
+    arena.engage(UnitId::Sota, MonsterId::Goblin);
     for (const auto& [value, text] : {std::pair{0, "0"}, {999999, "999999"}, {1204, "1204"}}) {
         arena.hero().createDamageSprite(value, enemyHome, DamageNumberTag, true, NumberKind::Damage);
         EXPECT_EQ(arena.digitsShown(DamageNumberTag, LastDamageNumberTag), text);
@@ -89,21 +89,21 @@ TEST(Portrait, ReturnsToNeutralWhenItsTimeIsUp) {
 }
 
 TEST(Figures, AUnitFightsWithoutItsPicturesAndOutlivesItsScreen) {
-    Arena arena({.files = {{"Character/chara1/animetion.png", std::nullopt},
+    Arena arena({.files = {{"Character/chara1/animation.png", std::nullopt},
                            {"Character/chara1/map_motion.png", std::nullopt},
                            {"Character/chara1/character1.png", std::nullopt},
                            {"Character/chara1/cutin.png", std::nullopt},
                            {"Image/Battle/sword_attack.jpg", std::nullopt}}});
-    arena.engage(UnitId::Sota, MonsterId::Gobrin);
+    arena.engage(UnitId::Sota, MonsterId::Goblin);
     Character& sota = arena.hero();
     sota.getFaceImage();
-    sota.getMapAnimetion();
+    sota.getMapAnimation();
     sota.setFaceImage(nullptr, 3, 1);
     EXPECT_THAT(arena.perform(sota, 39).dealt, SizeIs(1));
 
     arena.scene().removeAllChildren();
     arena.step(2);
     sota.Reset();
-    sota.runMapAnimetion();
+    sota.runMapAnimation();
     EXPECT_EQ(sota.battleSprite->opacity(), engine::opaque);
 }

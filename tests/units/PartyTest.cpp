@@ -33,17 +33,17 @@ TEST(Party, AHeroTakesTheFirstFreeSlotOnce) {
     party[2] = Util::getCharacter(UnitId::Kakeru);
     for (const int number : {0, 3, 3}) Util::AddPlayerCharacter(number);
     EXPECT_EQ(Util::getCharacterElementNumber(UnitId::Yona), 1);
-    EXPECT_EQ(party[1]->formetionNum, 1);
+    EXPECT_EQ(party[1]->formationNum, 1);
     EXPECT_FALSE(party[3]);
     EXPECT_EQ(Util::getCharacterElementNumber(UnitId::Kokone), -1);
 }
 
 TEST(Party, NoMonsterIsBuiltForAFullTable) {
     Arena arena;
-    for (int i = 0; i < maxEnemies; ++i) Util::AddEnemyCharacter(MonsterId::Gobrin);
+    for (int i = 0; i < maxEnemies; ++i) Util::AddEnemyCharacter(MonsterId::Goblin);
     EXPECT_EQ(arena.env.enemyCharacters[3]->getSeqNum(), 300101);
     const int draws = arena.random.draws;
-    Util::AddEnemyCharacter(MonsterId::Gobrin);
+    Util::AddEnemyCharacter(MonsterId::Goblin);
     EXPECT_EQ(arena.random.draws, draws);
 }
 

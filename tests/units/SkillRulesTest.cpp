@@ -19,7 +19,7 @@ class SkillRules : public testing::Test {
 protected:
     void SetUp() override {
         arena.battle = {.mode = BattleSubMode::Duel};
-        arena.engage(UnitId::Sota, MonsterId::Gobrin);
+        arena.engage(UnitId::Sota, MonsterId::Goblin);
         arena.useRoundStats(arena.hero());
     }
 
@@ -67,21 +67,21 @@ TEST_F(SkillRules, EachCircumstanceChangesTheAmount) {
         SCOPED_TRACE(expected.what);
         SetUp();
         expected.arrange(arena);
-        EXPECT_EQ(arena.hero().CalculatSkillDamage(physical), expected.physical);
-        EXPECT_EQ(arena.hero().CalculatSkillDamage(magic), expected.magic);
-        EXPECT_EQ(arena.hero().CalculatSkillDamage(mixed), expected.mixed);
-        EXPECT_EQ(arena.hero().CalculatSkillDamage(selfHeal), expected.selfHeal);
+        EXPECT_EQ(arena.hero().CalculateSkillDamage(physical), expected.physical);
+        EXPECT_EQ(arena.hero().CalculateSkillDamage(magic), expected.magic);
+        EXPECT_EQ(arena.hero().CalculateSkillDamage(mixed), expected.mixed);
+        EXPECT_EQ(arena.hero().CalculateSkillDamage(selfHeal), expected.selfHeal);
     }
 }
 
 TEST_F(SkillRules, UseRaisesThePower) {
     arena.hero().skillExp[0] = 80;
-    EXPECT_EQ(arena.hero().CalculatSkillDamage(physical), 650);
+    EXPECT_EQ(arena.hero().CalculateSkillDamage(physical), 650);
 }
 
 TEST_F(SkillRules, PiercingIgnoresDefence) {
     arena.monster().Dp = 9999;
-    EXPECT_EQ(arena.hero().CalculatSkillDamage(piercing), 46 + 138);
+    EXPECT_EQ(arena.hero().CalculateSkillDamage(piercing), 46 + 138);
 }
 
 TEST_F(SkillRules, OnTheMapStatsCountTwiceAndNothingIsChained) {
@@ -91,13 +91,13 @@ TEST_F(SkillRules, OnTheMapStatsCountTwiceAndNothingIsChained) {
     arena.battle.playerSupport.attack = 50;
     sota.berserkTime = sota.focusTime = 1;
     goblin.posture = Posture::Defensive;
-    EXPECT_EQ(sota.CalculatSkillDamage(mapSlash, &sota, &goblin), 200 + 1000);
+    EXPECT_EQ(sota.CalculateSkillDamage(mapSlash, &sota, &goblin), 200 + 1000);
 
     sota.ExecuteSkillDamage(mapSlash, 1200, &sota, &goblin);
     EXPECT_EQ(goblin.Hp, 98800);
     EXPECT_EQ(sota.hitCount, 0);
 
-    EXPECT_EQ(sota.CalculatSkillDamage(mapHeal, &sota, &goblin), 35000);
+    EXPECT_EQ(sota.CalculateSkillDamage(mapHeal, &sota, &goblin), 35000);
     sota.ExecuteSkillDamage(mapHeal, 35000, &sota, &goblin);
     EXPECT_EQ(goblin.Hp, goblin.HpMax);
 }
@@ -116,6 +116,6 @@ TEST_F(SkillRules, OutsideAMapBattleTheTutorialPairIsEngaged) {
     arena.env.demoPlayer = std::move(arena.env.playerCharacters[0]);
     arena.env.demoEnemy = std::move(arena.env.enemyCharacters[0]);
     Character& sota = *arena.env.demoPlayer;
-    sota.ExecuteSkillDamage(physical, sota.CalculatSkillDamage(physical));
+    sota.ExecuteSkillDamage(physical, sota.CalculateSkillDamage(physical));
     EXPECT_EQ(arena.env.demoEnemy->Hp, 100000 - 550);
 }

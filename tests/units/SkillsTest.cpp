@@ -141,7 +141,7 @@ const Outcome heroOutcomes[] = {
 };
 
 const std::pair<int, Outcome> monsterOutcomes[] = {
-    {MonsterId::Gobrin, {15, {500}}},
+    {MonsterId::Goblin, {15, {500}}},
     {MonsterId::Mosquito, {16, {500}}},
     {MonsterId::Molbol, {17, {500}}},
     {MonsterId::Scogon, {18, {800}}},
@@ -152,10 +152,10 @@ const std::pair<int, Outcome> monsterOutcomes[] = {
     {MonsterId::Warm, {23, {1200}}},
     {MonsterId::God, {.skill = 26, .dealt = {100000}, .draws = {79}}},
     {MonsterId::God, {.skill = 26, .dealt = {99999}, .draws = {80}}},
-    {MonsterId::Cristal, {.skill = 27, .dealt = {400}, .draws = {3}}},
-    {MonsterId::Gobrin, {firstStrikeSkill, {350}}},
+    {MonsterId::Crystal, {.skill = 27, .dealt = {400}, .draws = {3}}},
+    {MonsterId::Goblin, {firstStrikeSkill, {350}}},
     {MonsterId::Molbol, {firstStrikeSkill, {350}}},
-    {MonsterId::Cristal, {firstStrikeSkill, {350}}},
+    {MonsterId::Crystal, {firstStrikeSkill, {350}}},
 };
 
 int heroWith(int skill) {
@@ -208,7 +208,7 @@ protected:
 class HeroSkill : public Test {
 protected:
     Character& prepare(int skill) {
-        arena.engage(heroWith(skill), MonsterId::Gobrin);
+        arena.engage(heroWith(skill), MonsterId::Goblin);
         arena.useRoundStats(arena.hero());
         return arena.hero();
     }
@@ -220,11 +220,11 @@ protected:
 
 TEST_P(EverySkill, OfAHeroHasTheSameOutcome) {
     for (const Outcome& outcome : heroOutcomes) {
-        arena.engage(heroWith(outcome.skill), MonsterId::Gobrin);
+        arena.engage(heroWith(outcome.skill), MonsterId::Goblin);
         check(arena.hero(), arena.monster(), outcome);
     }
     for (const int hero : rosterOrder) {
-        arena.engage(hero, MonsterId::Gobrin);
+        arena.engage(hero, MonsterId::Goblin);
         check(arena.hero(), arena.monster(), {firstStrikeSkill, {350}});
     }
 }
@@ -238,8 +238,8 @@ TEST_P(EverySkill, OfAMonsterHasTheSameOutcome) {
 
 TEST_P(EverySkill, MayInterruptASwing) {
     for (const Outcome& outcome : heroOutcomes) {
-        arena.engage(heroWith(outcome.skill), MonsterId::Gobrin);
-        arena.hero().setAnimetion(arena.hero().attackFrames - 1);
+        arena.engage(heroWith(outcome.skill), MonsterId::Goblin);
+        arena.hero().setAnimation(arena.hero().attackFrames - 1);
         check(arena.hero(), arena.monster(), outcome);
     }
 }
@@ -385,7 +385,7 @@ TEST_F(HeroSkill, ASkillThatIsNotTheUnitsEndsAtOnce) {
 TEST(BossSkill, AGuardSoftensTheStarsButNotTheWheel) {
     Arena arena;
     for (const auto& [boss, skill, dealt] :
-         {std::tuple<int, int, int>{MonsterId::Cristal, 27, 70}, {MonsterId::God, 26, 130}}) {
+         {std::tuple<int, int, int>{MonsterId::Crystal, 27, 70}, {MonsterId::God, 26, 130}}) {
         arena.engage(UnitId::Sota, boss);
         arena.hero().posture = Posture::Defensive;
         EXPECT_THAT(arena.perform(arena.monster(), skill).dealt, ElementsAre(dealt));
@@ -404,8 +404,8 @@ TEST(BossSkill, TheWheelMissesAHeroAtOneHitPoint) {
 TEST(MonsterSkill, AHeavierBlowSoundsHeavier) {
     Arena arena;
     for (const auto& [damage, sound] :
-         {std::pair<int, std::string>{80, "SE/Battle/fnish1.mp3"}, {81, "SE/Battle/fnish2.mp3"}}) {
-        arena.engage(UnitId::Sota, MonsterId::Gobrin);
+         {std::pair<int, std::string>{80, "SE/Battle/finish1.mp3"}, {81, "SE/Battle/finish2.mp3"}}) {
+        arena.engage(UnitId::Sota, MonsterId::Goblin);
         Character& goblin = arena.monster();
         arena.audio.takeEffects();
         bool started = false;

@@ -76,16 +76,16 @@ CharacterSheet::CharacterSheet(Close close, int partySlot, int& lastHelpTag)
 }
 
 void CharacterSheet::addFigure() {
-    Util::addAt(*this, unit_.getAnimetion(), {540, 250}, Figure)->setFlippedX(true);
+    Util::addAt(*this, unit_.getAnimation(), {540, 250}, Figure)->setFlippedX(true);
     unit_.setMotionState(Character::BATTLESTATE_e::Idle);
-    unit_.setAnimetion(0);
+    unit_.setAnimation(0);
     startUpdate([this](float) { unit_.runMotion(); });
 }
 
 void CharacterSheet::addRadar() {
     // Left of centre, to leave the portrait room; its labels still clear the stat lines.
     constexpr Vec2 center{455, 470};
-    Util::SetCreateSprite(*this, "Image/lyader.png", center, Radar);
+    Util::SetCreateSprite(*this, "Image/radar.png", center, Radar);
     const auto outline = radarOutline(unit_);
     DrawNode* shape = Util::addAt(*this, std::make_shared<DrawNode>(), center, Radar);
     // The outline may be concave, so it is filled in wedges from its centre.
@@ -150,7 +150,7 @@ void CharacterSheet::tapFigure() {
         playSound(sound::levelUp);
     }
     unit_.setMotionState(unit_.motionState == Idle ? Attacking : Idle);
-    unit_.setAnimetion(0);
+    unit_.setAnimation(0);
 }
 
 void CharacterSheet::tapPortrait(bool onFace) {

@@ -95,7 +95,7 @@ void MainPage::addParty() {
 
 void MainPage::addCalendar() {
     const WorldDate now = splitWorldTime(pGameEnv->worldTime);
-    Sprite* calendar = Util::SetCreateSpriteLT(*this, "calender.jpg", {300, 250}, Calendar);
+    Sprite* calendar = Util::SetCreateSpriteLT(*this, "calendar.jpg", {300, 250}, Calendar);
     const bool lastDayKnown = now.day > 4 || (now.day == 4 && now.hour >= 20 && now.minute >= 40);
     if (calendar && lastDayKnown) Util::SetCreateSpriteLT(*calendar, "check.png", {100, 170}, Calendar);
     addHighlight(*this, cornerOfDay(now.day - 1), dayCell, Today);

@@ -30,7 +30,7 @@ void Status::openPage(StatusMode mode, Arguments&... arguments) {
 }
 
 void Status::initShow() {
-    Util::createBackGroudFit();
+    Util::createBackGroundFit();
     const auto showSheet = [this](int slot) { openPage<CharacterSheet>(StatusMode::Sheet, slot, lastHelpTag); };
     page_ = main_ = Util::addAt(currentScene(), std::make_shared<MainPage>(showSheet), {}, MainPageTag);
 }
@@ -38,7 +38,7 @@ void Status::initShow() {
 void Status::InitTransitionFinish() {
     // Each page opens at a tap, on a backdrop of its own.
     for (const std::string_view picture :
-         {"BG/status_chara_bg.jpg", "Image/lyader.png", "BG/chapter_bg.jpg", "BG/itemshop_bg.jpg"}) {
+         {"BG/status_chara_bg.jpg", "Image/radar.png", "BG/chapter_bg.jpg", "BG/itemshop_bg.jpg"}) {
         engine::preload(picture);
     }
     main_->addButton("Image/UI/back_button", {720, 30}, returnToPlay);

@@ -52,7 +52,7 @@ Script specialEncounter(bool fights) {
 
 }  // namespace
 
-Script getFreeBattleStroy(const ChoiceAnswers& choices, EncounterRequest kind) {
+Script getFreeBattleStory(const ChoiceAnswers& choices, EncounterRequest kind) {
     const bool fights = choices.front() == answerToFight;
     if (fights) pGameEnv->encounterBattleRequest = kind;
     return kind == EncounterRequest::Special ? specialEncounter(fights) : ordinaryEncounter(fights);

@@ -5,4 +5,4 @@
 
 /// The script in which monsters are sensed by night. When the answer is to face them, the build asks in the game record
 /// for a battle of that kind, which starts as the script ends.
-Script getFreeBattleStroy(const ChoiceAnswers& choices, EncounterRequest kind);
+Script getFreeBattleStory(const ChoiceAnswers& choices, EncounterRequest kind);

@@ -69,7 +69,7 @@ void Portrait::addIcon(Sprite& sprite, Cut cut) const {
 
 Sprite* Portrait::addAccessory(Sprite& sprite) const {
     if (accessory < 1) return nullptr;
-    return Util::SetCreateSpriteLB(sprite, fmt::format("{}accesory{}.png", keyText(chara), accessory), {},
+    return Util::SetCreateSpriteLB(sprite, fmt::format("{}accessory{}.png", keyText(chara), accessory), {},
                                    AccessoryTag);
 }
 
@@ -81,7 +81,7 @@ Slots<Portrait> portraitsOf(const StoryData& script, int line) {
     script.getDataDispChara(line, charas);
     script.getDataDispCharaFace(line, faces);
     script.getDataDispCharaFaceIcon(line, icons);
-    script.getDataDispCharaAccesory(line, accessories);
+    script.getDataDispCharaAccessory(line, accessories);
 
     Slots<Portrait> portraits;
     for (int slot = 0; slot < slotCount; ++slot) {

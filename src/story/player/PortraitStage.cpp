@@ -70,7 +70,7 @@ void decorate(Sprite& sprite, const Portrait& portrait) {
 void PortraitStage::show(const StoryData& script, int line, bool skipping) {
     const Slots<Portrait> wanted = portraitsOf(script, line);
     Slots<Motion> motions{};
-    script.getDatAaction(line, motions);
+    script.getDataAction(line, motions);
     const int count = placesTaken(wanted);
     const bool samePlaces = count == placesTaken(shown_);
 

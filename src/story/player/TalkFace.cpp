@@ -14,7 +14,7 @@ namespace {
 /// A line that gives no face borrows that of its speaker's portrait.
 Portrait faceOf(const StoryData& script, int line) {
     const Portrait given{script.getDataTalkChara(line), script.getDataTalkCharaFace(line),
-                         script.getDataTalkCharaFaceIcon(line), script.getDataTalkCharaAccesory(line)};
+                         script.getDataTalkCharaFaceIcon(line), script.getDataTalkCharaAccessory(line)};
     if (given.chara != noKey || given.face != noKey) return given;
 
     const std::string_view portraitKey = styleOfSpeaker(script.getCharacterName(line)).portraitKey;

@@ -92,7 +92,7 @@ void ScriptCursor::applyLine() {
     env.storyTextIndex = line;
     if (const int background = storyData_.getDataBG(line); background != noKey) env.storyBgNumber = background;
     if (const int music = storyData_.getDataBGM(line); music != noKey) env.storyBgmNumber = music;
-    reparsePending_ = storyData_.getReflash(line);
+    reparsePending_ = storyData_.getRefresh(line);
     shownLineIndex_ = line;
 }
 

@@ -97,7 +97,7 @@ private:
     void text(string_view value) { record().text = TagValues::text(value); }
     void stopTime(string_view value) { record().stopTime = TagValues::decimal(value); }
     void area(string_view value) { setIfGiven(record().area, TagValues::area(value)); }
-    void reflash(string_view) { record().reflash = true; }
+    void refresh(string_view) { record().refresh = true; }
     void faces(string_view value);
     void talkFace(string_view value);
     void motions(string_view value);
@@ -184,7 +184,7 @@ const FileReader::Tag FileReader::controlTags[] = {
     {"$CLEARCOUNT_END:", &FileReader::close<ScriptBlocks::ClearCount>},
     {"$CLEARCOUNT:", &FileReader::open<ScriptBlocks::ClearCount, clearedOften>},
     {"$ID:", &FileReader::integer<&sTalkData::textId>},
-    {"$REFLASH:", &FileReader::reflash},
+    {"$REFRESH:", &FileReader::refresh},
     {"$INIT_FLAG:", &FileReader::initFlags},
     {"$ALREADY_JOIN_MEMBER_END:", &FileReader::close<ScriptBlocks::AlreadyJoinMember>},
     {"$ALREADY_JOIN_MEMBER:", &FileReader::open<ScriptBlocks::AlreadyJoinMember, lateCompanionSettled>},

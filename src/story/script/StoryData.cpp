@@ -47,8 +47,8 @@ Script StoryData::buildInCode(int storyId, const ChoiceAnswers* choiceAnswers) {
     case StoryId::DayEnd: return BackHomeDayEnd();
     case StoryId::GoHomeByDay: return BackHomeRealWorld();
     case StoryId::GoHomeByNight: return BackHomeDreamWorld();
-    case StoryId::Encounter: return getFreeBattleStroy(answers, EncounterRequest::Ordinary);
-    case StoryId::SpecialEncounter: return getFreeBattleStroy(answers, EncounterRequest::Special);
+    case StoryId::Encounter: return getFreeBattleStory(answers, EncounterRequest::Ordinary);
+    case StoryId::SpecialEncounter: return getFreeBattleStory(answers, EncounterRequest::Special);
     default: break;
     }
     if (storyId >= StoryId::FirstQuiz && storyId <= StoryId::LastQuiz) return getQuizStory(storyId, answers);

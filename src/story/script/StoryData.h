@@ -44,7 +44,7 @@ public:
     /// In whole seconds.
     int getDataStopTime(int index) const { return static_cast<int>(field(index, &sTalkData::stopTime)); }
     int getTextId(int index) const { return field(index, &sTalkData::textId); }
-    bool getReflash(int index) const { return field(index, &sTalkData::reflash); }
+    bool getRefresh(int index) const { return field(index, &sTalkData::refresh); }
     int getChoice(int index) const { return field(index, &sTalkData::choiceCount); }
     /// Leaves `out` alone on a line that is no choice point.
     void getChoiceText(int index, Slots<std::string>& out) const;
@@ -62,15 +62,15 @@ public:
     void getDataDispCharaFaceIcon(int index, Slots<Emotion>& out) const {
         copy(index, &sTalkData::dispCharaFaceIcon, out);
     }
-    void getDataDispCharaAccesory(int index, Slots<int>& out) const {
+    void getDataDispCharaAccessory(int index, Slots<int>& out) const {
         copy(index, &sTalkData::dispCharaAccessory, out);
     }
-    void getDatAaction(int index, Slots<Motion>& out) const { copy(index, &sTalkData::action, out); }
+    void getDataAction(int index, Slots<Motion>& out) const { copy(index, &sTalkData::action, out); }
     void getDataItemImg(int index, Slots<int>& out) const { copy(index, &sTalkData::itemImg, out); }
     int getDataTalkChara(int index) const { return field(index, &sTalkData::talkChara); }
     int getDataTalkCharaFace(int index) const { return field(index, &sTalkData::talkCharaFace); }
     Emotion getDataTalkCharaFaceIcon(int index) const { return field(index, &sTalkData::talkCharaFaceIcon); }
-    int getDataTalkCharaAccesory(int index) const { return field(index, &sTalkData::talkCharaAccessory); }
+    int getDataTalkCharaAccessory(int index) const { return field(index, &sTalkData::talkCharaAccessory); }
 
     int getAddTime(int index) const { return field(index, &sTalkData::addTime); }
     int getTime(int index) const { return field(index, &sTalkData::time); }

@@ -37,15 +37,15 @@ constexpr Word<Motion> motions[] = {
     {"SHAKE", Motion::Shake},
 };
 constexpr Word<ScreenEffect> effects[] = {
-    {"NO_EFFECT", ScreenEffect::None},        {"GRIND", ScreenEffect::Grind},
-    {"BLAKSCREEN", ScreenEffect::BlackFlash}, {"WHITESCREEN", ScreenEffect::WhiteFlash},
-    {"REDSCREEN", ScreenEffect::RedFlash},    {"BULESCREEN", ScreenEffect::BlueFlash},
-    {"DYE_BLACK_BG", ScreenEffect::DyeBlack}, {"DYE_BLUE_BG", ScreenEffect::DyeBlue},
+    {"NO_EFFECT", ScreenEffect::None},         {"GRIND", ScreenEffect::Grind},
+    {"BLACKSCREEN", ScreenEffect::BlackFlash}, {"WHITESCREEN", ScreenEffect::WhiteFlash},
+    {"REDSCREEN", ScreenEffect::RedFlash},     {"BLUESCREEN", ScreenEffect::BlueFlash},
+    {"DYE_BLACK_BG", ScreenEffect::DyeBlack},  {"DYE_BLUE_BG", ScreenEffect::DyeBlue},
     {"DYE_RED_BG", ScreenEffect::DyeRed},
 };
 constexpr Word<BackgroundFade> backgroundFades[] = {
-    {"NO_BGEFFECT", BackgroundFade::None}, {"BLACKFADD_L", BackgroundFade::LongBlack},
-    {"BLACKFADD", BackgroundFade::Black},  {"WHITEFADE_L", BackgroundFade::LongWhite},
+    {"NO_BGEFFECT", BackgroundFade::None}, {"BLACKFADE_L", BackgroundFade::LongBlack},
+    {"BLACKFADE", BackgroundFade::Black},  {"WHITEFADE_L", BackgroundFade::LongWhite},
     {"WHITEFADE", BackgroundFade::White},
 };
 constexpr Word<FontScreen> fontScreens[] = {{"BLACKFONTSCREEN", FontScreen::Black},
@@ -63,7 +63,7 @@ constexpr Word<int> heroNames[] = {
 };
 constexpr Word<Area> areas[] = {
     {"AREA_HOME", Area::Home},       {"AREA_SCHOOL", Area::School},
-    {"AREA_PARK", Area::Park},       {"AREA_SHOPMOLL", Area::ShoppingStreet},
+    {"AREA_PARK", Area::Park},       {"AREA_SHOPMALL", Area::ShoppingStreet},
     {"AREA_STATION", Area::Station}, {"AREA_SUBURBS", Area::Forest},
     {"AREA_BEACH", Area::Beach},     {"AREA_ANOTHER", Area::Heaven},
 };

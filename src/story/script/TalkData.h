@@ -67,7 +67,7 @@ struct sTalkData {
     int breakFlag = noKey;
     int addSearchRate = 0;
     int textId = 0;        ///< The line's read mark within its story.
-    bool reflash = false;  ///< The script is read again after this line.
+    bool refresh = false;  ///< The script is read again after this line.
     ScreenEffect effect = ScreenEffect::None;
     BackgroundFade bgEffect = BackgroundFade::None;
     FontScreen fontScreen = FontScreen::None;

@@ -37,7 +37,7 @@ GameStoryMap::GameStoryMap()
       clock_(*Util::addAt(map_, std::make_shared<ClockWidget>("     "), {}, TownTag::Clock)) {}
 
 void GameStoryMap::initShow() {
-    Util::createBackGroudFit();
+    Util::createBackGroundFit();
     addCover(map_, isDaytimeHalfDay() ? "BG/map_town.jpg" : "BG/map_town_night.jpg", TownTag::Map, opaque);
     Util::SetCreateSprite(map_, "Image/window_s.png", placeBox, TownTag::PlaceBox, 0.75f);
     exploration_.setVisible(isDaytimeHalfDay());

@@ -10,7 +10,7 @@ using namespace engine;
 bool Kakeru::runSkill(int index) {
     constexpr bool (Kakeru::*skills[])() = {&Kakeru::exe_CLEAR,     &Kakeru::exe_OVERHEAD, &Kakeru::exe_FIREBALL,
                                             &Kakeru::exe_TOHARD,    &Kakeru::exe_SCISSORS, &Kakeru::exe_AGILITY,
-                                            &Kakeru::exe_DELAY,     &Kakeru::exe_LOSSTIME, &Kakeru::exe_SQEEZE,
+                                            &Kakeru::exe_DELAY,     &Kakeru::exe_LOSSTIME, &Kakeru::exe_SQUEEZE,
                                             &Kakeru::exe_FLAMETRICK};
     return (this->*skills[index])();
 }
@@ -68,7 +68,7 @@ bool Kakeru::kickBall(float wait) {
     stepClock += dt();
     if (stepClock < wait) return false;
     if (animFrame < attackFrames - 2) {
-        setAnimetion(static_cast<int>((stepClock - wait) / secondsPerPose));
+        setAnimation(static_cast<int>((stepClock - wait) / secondsPerPose));
         return false;
     }
     playSound(sound::heavyPunch);
@@ -80,7 +80,7 @@ bool Kakeru::somersault() {
     battleRotation -= 1440 * dt();
     const bool complete = battleRotation < -715;
     if (complete) battleRotation = 0;
-    setAnimetion(complete ? 8 : 12);
+    setAnimation(complete ? 8 : 12);
     return complete;
 }
 
@@ -89,7 +89,7 @@ bool Kakeru::exe_CLEAR() {
     if (starting()) fallSpeed = 3;
     if (!begin()) return false;
     if (in(Rising)) {
-        setAnimetion(3);
+        setAnimation(3);
         leap(gravity, 75);
         if (fallSpeed >= 0) return false;
         showEffect(fx::impact, enemyHome);
@@ -100,7 +100,7 @@ bool Kakeru::exe_CLEAR() {
         fallSpeed -= gravity * dt();
         battlePos += {75 * dt(), -fallSpeed};
         if (animFrame < 6) {
-            setAnimetion(animFrame + 1);
+            setAnimation(animFrame + 1);
             return false;
         }
         hitAt(enemyHome, sound::finish1);
@@ -116,12 +116,12 @@ bool Kakeru::exe_OVERHEAD() {
     if (!begin()) return false;
     if (in(Turning)) {
         const bool tucked = fallSpeed < 8;
-        setAnimetion(tucked ? 12 : 3);
+        setAnimation(tucked ? 12 : 3);
         if (tucked) battleRotation += 1410 * dt();
         if (!leap(2 * gravity, 200, 326)) return false;
         battlePos.y = 350;
         battleRotation = 0;
-        setAnimetion(8);
+        setAnimation(8);
         showEffect(fx::impact, enemyHome, 0.075f);
         hitAt(enemyHome, sound::finish1);
         nextPhase();
@@ -129,14 +129,14 @@ bool Kakeru::exe_OVERHEAD() {
     if (in(Kicking) && after(0.3f)) {
         hitActive = false;
         fallSpeed = 0.75f * gravity;
-        setAnimetion(12);
+        setAnimation(12);
         nextPhase();
     }
     if (in(TurningBack)) {
         battleRotation -= 740 * dt();
         if (!leap(2 * gravity, -200, 262)) return false;
         battleRotation = 0;
-        setAnimetion(2);
+        setAnimation(2);
         nextPhase();
     }
     return in(Finishing) && windDown(0, 1);
@@ -150,7 +150,7 @@ bool Kakeru::exe_FIREBALL() {
     const bool burns = roll < 50;
     if (!moving) return false;
     if (in(Placing)) {
-        setAnimetion(2);
+        setAnimation(2);
         keep(showEffect(fx::fireball, {343, 262}, 0.1f, Looping));
         nextPhase();
     }
@@ -168,7 +168,7 @@ bool Kakeru::exe_TOHARD() {
     if (starting()) skillDamage = Util::rand() % 1000 >= 500 ? computedAmount() : 0;
     if (!runClock()) return false;
     if (in(Soaring)) {
-        setAnimetion(3);
+        setAnimation(3);
         battlePos += Vec2{15, 500} * dt();
         if (battlePos.y <= 296 || !fadeAway(1000)) return false;
         battlePos = enemyHome + Vec2{0, 300};
@@ -176,14 +176,14 @@ bool Kakeru::exe_TOHARD() {
     }
     if (in(OutOfSight) && after(1)) nextPhase();
     if (in(Dropping) || in(Stamping)) {
-        setAnimetion(8);
+        setAnimation(8);
         battlePos.y = std::max(battlePos.y - 900 * dt(), groundY);
         const bool visible = battlePos.y < 436 && fadeBack(1000);
         if (in(Dropping) && battlePos.y <= 386) {
             for (const float y : {groundY, 334.f}) showEffect(fx::cleave, {enemyHome.x, y}, 0.03f);
             nextPhase();
         } else if (battlePos.y == groundY && visible) {
-            setAnimetion(2);
+            setAnimation(2);
             if (skillDamage != 0) {
                 hitAt(enemyHome, sound::finish2);
             } else {
@@ -204,13 +204,13 @@ bool Kakeru::exe_SCISSORS() {
     });
     if (in(ThirdKick) && stepClock >= 2 * kickTick) slide(opponent(), 500, 605);
     if (!in(AfterKicks)) return false;
-    if (windDownClock > 0.5f) setAnimetion(2);
+    if (windDownClock > 0.5f) setAnimation(2);
     return windDown(0.5f, 1.5f);
 }
 
 bool Kakeru::support(const std::function<void()>& show, std::string_view sound) {
     const auto onCast = [&] {
-        setAnimetion(2);
+        setAnimation(2);
         show();
         playSound(sound);
     };
@@ -242,7 +242,7 @@ bool Kakeru::exe_LOSSTIME() {
     return support(show, sound::focusing) && inflict(berserkTime, 10);
 }
 
-bool Kakeru::exe_SQEEZE() {
+bool Kakeru::exe_SQUEEZE() {
     enum { Slipping, Launching, Somersaulting, HeelDrop, Falling, Finishing };
     if (starting()) shout("一瞬で決める!");
     if (!begin()) return false;
@@ -279,7 +279,7 @@ bool Kakeru::exe_SQEEZE() {
             if (in(HeelDrop)) hitAt(enemy, {});
         }
         enterPhase(leap(2 * gravity, 0) ? Finishing : Falling);
-        if (in(Finishing)) setAnimetion(2);
+        if (in(Finishing)) setAnimation(2);
         break;
     case Finishing: return windDown(0, 1.5f);
     }
@@ -359,10 +359,10 @@ void Kakeru::shootAtEnemy() {
         enemyFlies(gravity, 150);
         if (ticks(0.25f) == 0) break;
         battleRotation -= 1440 * dt();
-        setAnimetion(12);
+        setAnimation(12);
         if (!leap(3 * gravity, -400)) break;
         battleRotation = 0;
-        setAnimetion(2);
+        setAnimation(2);
         keep(showEffect(fx::fireball, battlePos + Vec2{96, 24}, 0.1f, Looping)).setScale(3);
         nextPhase();
         break;

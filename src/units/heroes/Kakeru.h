@@ -19,7 +19,7 @@ private:
     bool exe_AGILITY();
     bool exe_DELAY();
     bool exe_LOSSTIME();
-    bool exe_SQEEZE();
+    bool exe_SQUEEZE();
     bool exe_FLAMETRICK();
 
     /// Five phases: vanishes, reappears before the enemy and kicks three times. `showKick` is told of the reappearing

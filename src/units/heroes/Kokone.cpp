@@ -75,7 +75,7 @@ bool Kokone::exe_GEKISAI() {
     case Vanishing:
         if (!vanish(2, 500)) break;
         battlePos.x = 625;
-        setAnimetion(8);
+        setAnimation(8);
         hitAt(enemyHome, sound::finish1);
         nextPhase();
         break;
@@ -99,7 +99,7 @@ bool Kokone::exe_KASSYUUSOU() {
     if (starting()) fallSpeed = gravity;
     if (!begin()) return false;
     if (in(Leaping)) {
-        setAnimetion(12);
+        setAnimation(12);
         if (!leap(2 * gravity, 100, 306)) return false;
         showEffect(fx::cleave, {505, 262}, 0.03f);
         hitActive = true;
@@ -142,7 +142,7 @@ bool Kokone::exe_RENBAKUSOU() {
     case Circling:
         if (!fadeAway(1000)) break;
         appearAt(575);
-        setAnimetion(8);
+        setAnimation(8);
         hitAt(enemyHome, sound::finish1);
         cut(Cut::Slanted)();
         nextPhase();
@@ -177,7 +177,7 @@ bool Kokone::exe_HIKOU() {
     if (!begin()) return false;
     if (in(Vanishing) && vanish(2)) {
         battlePos.x = beforeEnemy;
-        setAnimetion(8);
+        setAnimation(8);
         showEffect(fx::spark, {555, groundY}, 0.05f);
         hitAt(enemyHome, sound::heavyPunch);
         showLabel(fx::paralysisLabel, enemyHome);
@@ -185,13 +185,13 @@ bool Kokone::exe_HIKOU() {
     }
     if (in(Reappearing) && fadeBack(1500)) nextPhase();
     if (in(Holding) && after(1)) {
-        setAnimetion(2);
+        setAnimation(2);
         hitActive = false;
         fallSpeed = 0.5f * gravity;
         nextPhase();
     }
     if (in(JumpingBack) && leap(2 * gravity, -500)) {
-        setAnimetion(1);
+        setAnimation(1);
         nextPhase();
     }
     return in(Finishing) && windDown(0.5f, 1) && paralyse();
@@ -219,13 +219,13 @@ bool Kokone::exe_TENRAIHA() {
         hitAt(enemyHome, {});
         liftSpeed = 0.75f * gravity;
         fallSpeed = 0.5f * gravity;
-        setAnimetion(2);
+        setAnimation(2);
         nextPhase();
         break;
     case JumpingBack:
         enemyFlies();
         if (!leap(2 * gravity, -200)) break;
-        setAnimetion(1);
+        setAnimation(1);
         nextPhase();
         break;
     case Watching:
@@ -237,10 +237,10 @@ bool Kokone::exe_TENRAIHA() {
         liftSpeed -= gravity * dt();
         enemy.y = std::max(enemy.y + liftSpeed / 10, groundY);
         fadeAway(250);
-        if (fadeAlpha <= 100) setAnimetion(9);
+        if (fadeAlpha <= 100) setAnimation(9);
         if (fadeAlpha > 25 || !slide(*this, 400, enemyHome.x)) break;
         appearAt(755);
-        setAnimetion(8);
+        setAnimation(8);
         showEffect(fx::thunder, enemyHome, 0.05f);
         playSound(sound::lightning);
         nextPhase();
@@ -290,7 +290,7 @@ bool Kokone::exe_RENBAKUSANYASOU() {
     const int hits = roll;
     switch (skillPhase) {
     case Hopping:
-        setAnimetion(12);
+        setAnimation(12);
         if (!leap(2 * gravity, 200)) break;
         showCut(fx::slash, 0.075f, Cut::Plain);
         nextPhase();
@@ -308,7 +308,7 @@ bool Kokone::exe_RENBAKUSANYASOU() {
     case Vanishing:
         if (!fadeAway(1000)) break;
         appearAt(605);
-        setAnimetion(8);
+        setAnimation(8);
         hitAt(enemyHome, sound::finish2);
         showCut(fx::slash, 0.04f, Cut::Slanted);
         nextPhase();
@@ -336,7 +336,7 @@ bool Kokone::aerialFinish() {
         for (const Cut cut : {Cut::Mirrored, Cut::Plain}) showCut(fx::slash, 0.04f, cut);
         fallSpeed = 0.5f * gravity;
         liftSpeed = seventhHit ? gravity : 0.5f * gravity;
-        setAnimetion(2);
+        setAnimation(2);
         nextPhase();
         break;
     case JumpingBack:
@@ -346,7 +346,7 @@ bool Kokone::aerialFinish() {
         if (ticks(0.25f) == 0) break;
         if (!seventhHit) return enemyDown;
         fallSpeed = gravity;
-        setAnimetion(12);
+        setAnimation(12);
         nextPhase();
         break;
     case Soaring:
@@ -366,7 +366,7 @@ bool Kokone::aerialFinish() {
         battleRotation -= 1080 * dt();
         if (!arc(2 * gravity, 0)) break;
         battleRotation = 0;
-        setAnimetion(1);
+        setAnimation(1);
         return true;
     }
     return false;
@@ -375,7 +375,7 @@ bool Kokone::aerialFinish() {
 bool Kokone::exe_SINSOU() {
     enum { Released = 2, Thrusting, Finishing };
     const auto darken = [this] {
-        setAnimetion(2);
+        setAnimation(2);
         shout("薙ぎ払え!!");
         showScreen(blackPicture, 0, sequence(fadeIn(1), delay(1), fadeOut(0.2f)));
         showFilm("skill1", 1.65f, 0.04f, 0.2f);
@@ -386,7 +386,7 @@ bool Kokone::exe_SINSOU() {
     if (starting()) CutInCreate();
     if (!spell(begin(), darken, 1.7f, [] { playSound(sound::toss); })) return false;
     if (in(Released) && after(0.3f)) {
-        setAnimetion(7);
+        setAnimation(7);
         playSound(sound::finish2);
         hitActive = true;
         nextPhase();

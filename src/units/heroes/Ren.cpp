@@ -18,7 +18,7 @@ bool Ren::runSkill(int index) {
 
 bool Ren::curse(bool ready, const std::function<void()>& onCast, float charge, const std::function<void()>& onRelease) {
     const bool done = spell(ready, onCast, charge, onRelease);
-    setAnimetion(done || static_cast<int>(skillClock * 10) % 4 < 2 ? 7 : 11);
+    setAnimation(done || static_cast<int>(skillClock * 10) % 4 < 2 ? 7 : 11);
     return done;
 }
 
@@ -48,7 +48,7 @@ bool Ren::exe_KILLSLASH() {
     }
     if (in(Unseen) && cutUnseen(0.6f)) {
         battlePos.x = 495;
-        setAnimetion(10);
+        setAnimation(10);
         hitAt(enemyHome, sound::finish1);
         nextPhase();
     }
@@ -80,7 +80,7 @@ bool Ren::exe_FATALRUSH() {
         nextPhase();
     }
     if ((in(FirstCuts) || in(SecondCuts)) && cutUnseen(0.5f)) {
-        setAnimetion(in(FirstCuts) ? 15 : 9);
+        setAnimation(in(FirstCuts) ? 15 : 9);
         appearAt(in(FirstCuts) ? 545 : 345);
         hitAt(enemyHome, sound::finish2);
         nextPhase();
@@ -114,7 +114,7 @@ bool Ren::exe_RISKEDGE() {
     }
     if (in(Unseen) && after(0.25f)) {
         battlePos.x = 445;
-        setAnimetion(15);
+        setAnimation(15);
         hitAt(enemyHome, sound::blood);
         nextPhase();
     }
@@ -162,10 +162,10 @@ bool Ren::exe_LIFEABSORB() {
     }
     if (in(Flipping)) {
         battleRotation -= 1440 * dt();
-        setAnimetion(8);
+        setAnimation(8);
         if (!arc(2 * gravity, -400)) return false;
         battleRotation = 0;
-        setAnimetion(1);
+        setAnimation(1);
         showEffect(fx::venomOrb, enemyHome, 0.075f, Looping)
             .run(sequence(sineIn(jumpTo(1.5f, battlePos, 30, 1)), delay(0.25f), removeSelf()));
         nextPhase();
@@ -182,14 +182,14 @@ bool Ren::exe_LIFEABSORB() {
 bool Ren::exe_DEADEND() {
     enum { Sheathing = 2, Finishing };
     const auto darken = [this] {
-        setAnimetion(10);
+        setAnimation(10);
         shout("散れ…!!");
         showScreen(blackPicture, 0, sequence(fadeIn(1), delay(0.9f), fadeOut(0.5f)));
         showFilm("skill2", 1.5f, 0.05f, 0.5f);
     };
     const auto cut = [this] {
         battlePos.x = 755;
-        setAnimetion(9);
+        setAnimation(9);
         playSound(sound::heavySword);
     };
     if (starting()) {

@@ -89,7 +89,7 @@ bool Sota::exe_ITTOURYOUDAN() {
     }
     if (in(Unseen) && after(0.75f)) nextPhase();
     if (in(Dropping)) {
-        setAnimetion(std::min(animFrame + 1, attackFrames - 1));
+        setAnimation(std::min(animFrame + 1, attackFrames - 1));
         fadeBack(1500);
         if (battlePos.y <= groundY) {
             appear();
@@ -214,7 +214,7 @@ bool Sota::exe_RYUUSEI() {
         nextPhase();
     }
     if (in(Reappearing)) {
-        setAnimetion(6);
+        setAnimation(6);
         slide(*this, 2000, 575);
         if (fadeBack(1000)) nextPhase();
     }

@@ -52,12 +52,12 @@ bool Yona::hideAmong(std::initializer_list<Phantom> phantoms) {
 bool Yona::drawSword(float seconds) {
     if (seconds <= 0) return false;
     const bool out = animFrame == attackFrames - 3;
-    if (!out) setAnimetion(std::min(static_cast<int>(seconds / secondsPerPose), attackFrames - 3));
+    if (!out) setAnimation(std::min(static_cast<int>(seconds / secondsPerPose), attackFrames - 3));
     return out;
 }
 
 void Yona::alternateStance() {
-    setAnimetion(6 + ticks(0.2f) % 2);
+    setAnimation(6 + ticks(0.2f) % 2);
 }
 
 bool Yona::exe_RYUTOU() {
@@ -80,7 +80,7 @@ bool Yona::exe_RYUTOU() {
         nextPhase();
         break;
     case Striking:
-        setAnimetion(animFrame + 1);
+        setAnimation(animFrame + 1);
         if (animFrame == 4) showEffect(fx::slash, enemyHome).setRotation(180);
         if (animFrame < attackFrames - 1) break;
         hitAt(enemyHome, sound::finish1);
@@ -133,7 +133,7 @@ bool Yona::exe_KASUMI() {
                    {3, {475, 286}, 1.75f},
                    {3, {495, 286}, 2}})) {
         battlePos.x = 685;
-        setAnimetion(11);
+        setAnimation(11);
         fadeAlpha = 96;
     }
     if (in(Reappearing) && fadeBack(1800)) nextPhase();
@@ -189,7 +189,7 @@ bool Yona::exe_KAGEROU() {
                    {7, {345, 286}, 1.5f},
                    {3, {445, 311}, 1.75f}})) {
         battlePos = {705, 436};
-        setAnimetion(8);
+        setAnimation(8);
         faceLeft();
     }
     if (skillPhase < Diving) return false;
@@ -206,7 +206,7 @@ bool Yona::exe_KAGEROU() {
 
 bool Yona::exe_MEISOU() {
     const auto closeEyes = [this] {
-        setAnimetion(7);
+        setAnimation(7);
         savedZOrder_ = battleSprite->z();
         battleSprite->setZ(AboveFullScreenPicture);
         showScreen(blackPicture, 0, sequence(fadeIn(0.75f), delay(1), fadeOut(0.75f)));
@@ -231,7 +231,7 @@ bool Yona::exe_TAKIOTOSHI() {
     }
     if (in(Whirling) && after(0.8f)) {
         hitAt(enemyHome, sound::finish1);
-        setAnimetion(3);
+        setAnimation(3);
         liftSpeed = 0.75f * gravity;
         nextPhase();
     }
@@ -272,7 +272,7 @@ bool Yona::exe_SINKIROU() {
         faceLeft();
     }
     if (in(Vanishing) && fadeAlpha <= 80) {
-        setAnimetion(3);
+        setAnimation(3);
         battlePos.x += 500 * dt();
     }
     if (in(Reappearing)) {
@@ -309,7 +309,7 @@ bool Yona::exe_TASTUGUMO() {
     if (!begin()) return false;
     if (in(BackingOff) && backOffListening()) {
         shout("貫け!!");
-        setAnimetion(7);
+        setAnimation(7);
         battleSprite->run(sequence(delay(1.15f), cueSound(sound::focusing)));
         nextPhase();
     }

@@ -10,7 +10,7 @@ using namespace engine;
 bool Yoriko::runSkill(int index) {
     constexpr bool (Yoriko::*skills[])() = {
         &Yoriko::exe_ALCHEMY, &Yoriko::exe_THERMITE, &Yoriko::exe_MASTERED, &Yoriko::exe_PLATINA,   &Yoriko::exe_DAIA,
-        &Yoriko::exe_PEARCH,  &Yoriko::exe_ACID,     &Yoriko::exe_BITAMIN,  &Yoriko::exe_TETSU_HAW, &Yoriko::exe_CLEAN};
+        &Yoriko::exe_PEARCH,  &Yoriko::exe_ACID,     &Yoriko::exe_VITAMIN,  &Yoriko::exe_TETSU_HAW, &Yoriko::exe_CLEAN};
     return (this->*skills[index])();
 }
 
@@ -29,7 +29,7 @@ int Yoriko::bendBow(Poses poses) {
 
 bool Yoriko::loose(float seconds) {
     const bool away = ticks(seconds) > 0;
-    setAnimetion(away ? 8 : 7);
+    setAnimation(away ? 8 : 7);
     return away;
 }
 
@@ -57,7 +57,7 @@ bool Yoriko::drink(bool ready, float frameSeconds, int label, Vec2 labelAt) {
         showLabel(label, labelAt);
         playSound(sound::powerUp);
     };
-    setAnimetion(0);
+    setAnimation(0);
     return spell(ready, swallow, 1, takeEffect) && windDown(0.5f, 1);
 }
 
@@ -92,7 +92,7 @@ bool Yoriko::shootBottles(Poses bottles, float stepSpeed) {
         nextPhase();
         if (count == 1) {
             // A single bottle is thrown in a frame of its own.
-            setAnimetion(12);
+            setAnimation(12);
             playSound(sound::toss);
             return false;
         }
@@ -179,7 +179,7 @@ bool Yoriko::exe_PLATINA() {
     case Kicking:
         if (!kickTwice()) break;
         liftSpeed = gravity;
-        setAnimetion(14);
+        setAnimation(14);
         nextPhase();
         break;
     case Retreating:
@@ -254,7 +254,7 @@ bool Yoriko::exe_ACID() {
     return in(Finishing) && windDown(0, 1) && inflict(opponent().slowTime, 10);
 }
 
-bool Yoriko::exe_BITAMIN() {
+bool Yoriko::exe_VITAMIN() {
     return drink(begin(), 0.1f, fx::focusLabel, playerHome) && inflict(focusTime, 10);
 }
 
@@ -266,7 +266,7 @@ bool Yoriko::exe_TETSU_HAW() {
     if (in(Aiming) && bendBow() >= 17) nextPhase();
     if (skillPhase < FirstShot) return false;
     if (in(Finishing)) {
-        setAnimetion(9);
+        setAnimation(9);
         return windDown(0.5f, 1);
     }
     if (!in(FirstShot)) showPose(ticks(0.1f), {4, 5, 6, 7, 8});
@@ -308,7 +308,7 @@ bool Yoriko::shootFire(bool enemyInPlace) {
         playSound(sound::chord);
     }
     if (stepClock <= 2.5f || !enemyInPlace) return false;
-    setAnimetion(8);
+    setAnimation(8);
     showStreak(192, {255, 128, 0}, 0.03f, 8);
     playSound(sound::toss);
     return true;
@@ -337,7 +337,7 @@ bool Yoriko::exe_CLEAN() {
         if (vialsLand()) nextPhase();
         break;
     case Falling:
-        setAnimetion(9);
+        setAnimation(9);
         if (const bool landed = leap(3 * gravity, 50); fadeBack(700) && landed) nextPhase();
         break;
     case Kicking:
@@ -364,7 +364,7 @@ bool Yoriko::exe_CLEAN() {
         break;
     case Exploding:
         hitActive = ticks(2) > 0;
-        if (hitActive) setAnimetion(9);
+        if (hitActive) setAnimation(9);
         if (stepClock < 2.8f) break;
         hitAt(enemy + Vec2{-24, 0}, sound::finish2);
         nextPhase();

@@ -18,7 +18,7 @@ private:
     bool exe_DAIA();
     bool exe_PEARCH();
     bool exe_ACID();
-    bool exe_BITAMIN();
+    bool exe_VITAMIN();
     bool exe_TETSU_HAW();
     bool exe_CLEAN();
 

@@ -29,7 +29,7 @@ bool Yuki::brace(bool ready, const std::function<void()>& gather, float charge, 
         gather();
         playSound(sound::focusing);
     };
-    setAnimetion(7);
+    setAnimation(7);
     return spell(ready, onCast, charge, release);
 }
 
@@ -69,7 +69,7 @@ bool Yuki::exe_ROUOUDA() {
     };
     if (!begin()) return false;
     if (in(SteppingIn)) {
-        setAnimetion(9);
+        setAnimation(9);
         if (!stepInTo(395)) return false;
         showEffect(fx::impact, {485, groundY});
         playSound(sound::finish1);
@@ -121,7 +121,7 @@ bool Yuki::exe_GAROUJUGEKI() {
     enum { Throwing, AxeRising, Catching, Falling, Finishing };
     if (!begin()) return false;
     if (in(Throwing)) {
-        setAnimetion(12);
+        setAnimation(12);
         keep(showEffect(fx::axe, {327, 334}, 0.1f, Kept));
         playSound(sound::toss);
         fallSpeed = gravity;
@@ -228,7 +228,7 @@ void Yuki::rainPunches() {
         dealAt(enemy + Vec2{12 * ++stepsDone - 36, 0}, sound::heavyPunch, skillDamage / 2);
     }
     if (stepsDone == punches) {
-        setAnimetion(19);
+        setAnimation(19);
     } else if (showPose(tick % 3, {10, 11, 12}, 1)) {
         showEffect(fx::impact, enemy + Vec2{-20, 0}).run(sequence(delay(0.1f), call([enemy] {
                                                                       showEffect(fx::impact, enemy + Vec2{20, 20});
@@ -252,7 +252,7 @@ bool Yuki::exe_GOUSYOUTENRAIGEKI() {
         break;
     default: swingAxe(); break;
     case Charging:
-        setAnimetion(23);
+        setAnimation(23);
         slide(*this, 1000, 700);
         enemy.x = std::max(enemy.x, battlePos.x + 32);
         if (battlePos.x < 700) break;

@@ -72,7 +72,7 @@ void addFigureJobs(Plan& plan) {
     const Path art = plan.content("art/figures");
     for (const Hero& hero : heroes()) {
         const std::string folder = fmt::format("Character/chara{}/", hero.folder);
-        addPicture(plan, folder + "animetion.png", {art}, [=] { return battleSheet(hero, art); });
+        addPicture(plan, folder + "animation.png", {art}, [=] { return battleSheet(hero, art); });
         addPicture(plan, folder + "map_motion.png", {art}, [=] {
             return walkingSheet(hero, art, {down, right, left, down, up});
         });

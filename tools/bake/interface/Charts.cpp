@@ -96,8 +96,8 @@ void drawMottoRing(Canvas& canvas) {
 }  // namespace
 
 void addCharts(Pictures& pictures) {
-    pictures.add("calender.jpg", 360, 240, drawCalendar);
-    pictures.add("Image/lyader.png", 256, 256, drawRadar);
+    pictures.add("calendar.jpg", 360, 240, drawCalendar);
+    pictures.add("Image/radar.png", 256, 256, drawRadar);
     pictures.add("text_symbol_font.png", 140, 140, drawMottoRing);
 }
 
