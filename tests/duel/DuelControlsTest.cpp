@@ -114,6 +114,39 @@ TEST_F(DuelSkills, NoQueuedNameIsEverCoveredWhileAChainComesAndGoes) {
     }
 }
 
+TEST_F(DuelSkills, TheSpBarIsAsFullAsItsNumberWhileAChainReservesPartOfIt) {
+    // With endless SP nothing is paid, so the bar stays full at 1000 while three skills of 50 queued behind the first
+    // reserve 150 of it. The bar is 256 wide from x 122, and the reserved part begins at 122 + 256 * 0.85 = 339.
+    // Its number stands from about x 200 to 300, and a jewel of its frame at 372.
+    hero.Sp = hero.SpMax = 1000;
+    env.debugInfiniteSp = true;
+    fight();
+    tapSkill(0);
+    for (int queued = 0; queued < 3; ++queued) {
+        game.wait(0.3f);
+        tapSkill(1);
+    }
+    game.wait(0.5f);
+    ASSERT_EQ(pBattleInfo->comboCount, 3);
+    EXPECT_TRUE(game.shows("1000/1000"));
+    EXPECT_TRUE(game.shows("(残 850)"));
+
+    const Picture frame = game.render();
+    const engine::Rect shown = game.runtime().visibleArea();
+    const engine::Size view = game.runtime().viewSize();
+    const auto colorAt = [&](float x) {
+        const engine::Vec2 point = game.inLayout({x, 490}) - shown.origin();
+        const auto pixelX = static_cast<int>(point.x * view.width / shown.width);
+        const auto pixelY = static_cast<int>(point.y * view.height / shown.height);
+        return frame.at(pixelX, frame.height - 1 - pixelY);
+    };
+    const auto brightness = [](engine::Rgba color) { return color.r + color.g + color.b; };
+    const engine::Rgba left = colorAt(170), reserved = colorAt(350);
+    EXPECT_GT(left.b, 128) << "the SP that the chain leaves";
+    EXPECT_GT(reserved.b, reserved.r) << "the reserved SP is the bar's own colour";
+    EXPECT_GE(brightness(reserved), brightness(left)) << "and paler, not a dark gap";
+}
+
 TEST_F(DuelSkills, OnlyTheLastTwoFramesOfASwingAreCountered) {
     hero.Sp = hero.SpMax = 1000;
     fight();
