@@ -27,7 +27,7 @@ constexpr float enemyBarRight = 677;
 constexpr float fillHeight = 20;
 /// The reserved SP is the bar's own colour made paler, pulsing between these opacities of white over it: the bar
 /// stays as full as its number says.
-constexpr int reservedPale = 56, reservedPaler = 120;
+constexpr int reservedPale = 100, reservedPaler = 170;
 
 int widthOf(int value, int maximum) {
     const float share = static_cast<float>(value) / static_cast<float>(std::max(maximum, 1));
