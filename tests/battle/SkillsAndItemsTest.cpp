@@ -121,6 +121,21 @@ TEST_F(OnTheMap, ASkillThatDefeatsTheLastEnemyTellsOfItsSpoilsAndWins) {
     EXPECT_EQ(pGameEnv->paymentMoney, 1);
 }
 
+TEST_F(OnTheMap, AMapSkillsResultShowsTheCasterWhoseLevelItTells) {
+    begin();
+    hero(0).Exp = 95;
+    hero(0).tacticsPos = {9, 7};
+    enemy(0).tacticsPos = {8, 7};
+    enemy(0).Hp = enemy(0).HpMax = 1000;
+    useSkill(130);
+    ASSERT_TRUE(game->waitForText("はレベルが上がった"));
+    const engine::Label* name = game->label(hero(0).displayName);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), hero(0).displayName) << "the status panel names the caster, not only the lines";
+    EXPECT_FALSE(game->shows(enemy(0).displayName));
+    readResults();
+}
+
 TEST_F(OnTheMap, AWideHealThatReachesNobodyStillEnds) {
     begin();
     hero(0).tacticsPos = {9, 8};
