@@ -83,10 +83,10 @@ DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
     strip(heroBoxLeft, heroBoxLeft + portraitSide);
     strip(enemyBoxLeft, enemyBoxLeft + portraitSide);
     constexpr Color heroInk{120, 185, 255};
-    Util::SetCreateCaption(*this, Caption::Lv, std::to_string(hero.Level), {heroBoxLeft + 3, line}, LevelTextTag,
-                           levelScale, heroInk, anchor::left);
-    Util::SetCreateCaption(*this, Caption::Exp, std::to_string(hero.Exp), {heroBoxLeft + 34, line}, LevelTextTag,
-                           levelScale, heroInk, anchor::left);
+    const Node* level = Util::SetCreateCaption(*this, Caption::Lv, std::to_string(hero.Level), {heroBoxLeft + 3, line},
+                                               LevelTextTag, levelScale, heroInk, anchor::left);
+    Util::SetCreateCaption(*this, Caption::Exp, std::to_string(hero.Exp), {level->boundingBox().maxX() + 7, line},
+                           LevelTextTag, levelScale, heroInk, anchor::left);
     Util::SetCreateCaption(*this, Caption::Lv, std::to_string(engagedEnemy()->Level),
                            {enemyBoxLeft + portraitSide - 3, line}, LevelTextTag, levelScale, {255, 190, 110},
                            anchor::right);
