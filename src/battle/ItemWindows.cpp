@@ -16,37 +16,59 @@ namespace {
 
 enum Tag { Frame, Window, Content, Highlight, CloseButton };
 
-constexpr Rect listView{160, 210, 480, 380};
+// The window stands over the middle of the map, between the side buttons and the turn marker, and rests on the hint
+// bar at the bottom. It grows upwards with the inventory: the rows, a rule, and the description below them.
+constexpr float windowLeft = 160, windowWidth = 480, windowBottom = 58;
+constexpr float inset = Util::panelBorder + 6;
+constexpr float rowHeight = 35;
+constexpr int rowsInSight = 8;
+constexpr float descriptionHeight = 56;
+constexpr float ruleGap = 10;
+constexpr float textScale = 0.75f;
+/// Before the label's scale.
+constexpr int descriptionWidth = static_cast<int>((windowWidth - 2 * inset - 8) / textScale);
+
+constexpr ScrollList::Metrics rowMetrics{.rowHeight = rowHeight,
+                                         .textLeft = 8,
+                                         .noteRight = windowWidth - 2 * inset - 20,
+                                         .barWidth = windowWidth - 2 * inset - 16,
+                                         .barLift = 2,
+                                         .spareHeight = 0};
 
 }  // namespace
 
 ItemWindow::ItemWindow(bool usable) {
-    Util::DrawBox(*this, listView.x, listView.y, listView.width, listView.height, Frame);
-    Util::SetCreateSprite(*this, windowPicture, {400, 130}, Window, 0.85f);
-    description_ = Util::SetCreateFontLT(*this, "", {180, 145}, Content, 0.75f);
-    // On the top edge of the list, clear of the turn marker in the corner.
-    closeButton_ = Util::addPicture(*this, closePicture, {570, 586}, CloseButton);
+    for (const auto& [item, count] : pGameEnv->items) items_.push_back(item);
+    const bool empty = items_.empty();
+    const int rowsShown = std::clamp(static_cast<int>(items_.size()), 1, rowsInSight);
+    const float listBottom = windowBottom + inset + (empty ? 0 : descriptionHeight + ruleGap);
+    const Rect listView{windowLeft + inset, listBottom, windowWidth - 2 * inset, rowHeight * rowsShown};
+    const Rect box{windowLeft, windowBottom, windowWidth, listView.maxY() + inset - windowBottom};
+    Util::addPanel(*this, box, Frame);
+    closeButton_ = Util::addPicture(*this, closePicture, {box.maxX() - 8, box.maxY() - 8}, CloseButton);
     if (!usable)
         Util::SetCreateFontLT(*this, "※アイテムの使用は\n1ターンに1回のみ\nです｡", {5, 200}, Content, 0.5f,
                               {255, 32, 128});
 
+    if (empty) {
+        Util::SetCreateFont(*this, "アイテムは所持していません", listView.center(), Content, 0.75f,
+                            ScrollList::usualInk);
+        return;
+    }
     std::vector<ScrollList::Row> rows;
     for (const auto& [item, count] : pGameEnv->items) {
-        items_.push_back(item);
         rows.push_back({std::string(ItemData::getName(item)), fmt::format("×{}", count),
                         usable ? ScrollList::usualInk : Color{96, 96, 0}});
     }
-    list_ = add(std::make_shared<ScrollList>(listView, ScrollList::inventory, rows), Content);
-    if (rows.empty()) {
-        Util::SetCreateFontLT(*this, "アイテムは所持していません", listView.origin() + Vec2{30, 300}, Content, 0.75f,
-                              ScrollList::usualInk);
-    } else {
-        showRow(0);
-    }
+    list_ = add(std::make_shared<ScrollList>(listView, rowMetrics, rows), Content);
+    Util::addPanelRule(*this, {box.center().x, listBottom - ruleGap / 2}, listView.width, Content);
+    description_ = Util::SetCreateFontLT(*this, "", {listView.x + 4, listBottom - ruleGap - 4}, Content, textScale,
+                                         white, descriptionWidth);
+    showRow(0);
 }
 
 std::optional<int> ItemWindow::itemAt(Vec2 scenePoint) const {
-    const auto row = list_->rowAt(scenePoint);
+    const auto row = list_ ? list_->rowAt(scenePoint) : std::nullopt;
     return row ? std::optional(items_[*row]) : std::nullopt;
 }
 
@@ -63,9 +85,7 @@ void ItemWindow::showRow(int row) {
 MemberWindow::MemberWindow(const Units& party) {
     Vec2 center{620, 430};
     constexpr Rect box{520, 200, 180, 260};
-    // The frame's own backing would let the item list show through the names.
-    Util::addAt(*this, std::make_shared<ColorLayer>(withOpacity(black, opaque), box.size()), box.origin(), Frame);
-    Util::DrawBox(*this, box.x, box.y, box.width, box.height, Frame, 0, true);
+    Util::addPanel(*this, box, Frame);
     bar_ = Util::addAt(*this, makeSelectionBar({150, 25}, {32, 192, 192}), center, Highlight);
     closeButton_ = Util::addPicture(*this, closePicture, {700, 450}, CloseButton);
     for (Character* member : party) {

@@ -115,6 +115,8 @@ void MapSkillOrders::openResult() {
     stage_.battlePhase = SkillResult;
     Node& result = *Util::addAt(*stage_.root, std::make_shared<Node>(), {}, SkillResultTag);
     addBattlePart(result, resultBandCell, layoutCenter, Band)->setScale(0.7f);
+    // The panel shows whom the experience goes to, whose level the lines will tell.
+    stage_.status.DispCharaStatus(aim_->caster());
     Util::addAt(result, std::make_shared<ExpGauge>(ExpGauge::onMap, aim_->caster(), pendingExp_), {}, Gauge);
 }
 
@@ -133,6 +135,8 @@ void MapSkillOrders::createResultText() {
     Util::addAt(*stage_.root->child(SkillResultTag),
                 std::make_shared<ResultPages>(ResultPages::onMap, std::move(lines), defeated && target.dropsFragment),
                 {}, Pages);
+    // With the level and the refill that the lines tell.
+    stage_.status.DispCharaStatus(aim_->caster());
 }
 
 void MapSkillOrders::turnResultPage() {

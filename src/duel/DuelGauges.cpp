@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/Action.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
 #include "units/Character.h"
 
 using namespace engine;
@@ -21,6 +23,11 @@ constexpr Rect spFrameCell{0, 64, barWidth, 32};
 constexpr Rect spFillCell{0, 96, barWidth, 32};
 constexpr float heroBarLeft = 122;
 constexpr float enemyBarRight = 677;
+/// The coloured part of a fill's cell.
+constexpr float fillHeight = 20;
+/// The reserved SP is the bar's own colour made paler, pulsing between these opacities of white over it: the bar
+/// stays as full as its number says.
+constexpr int reservedPale = 100, reservedPaler = 170;
 
 int widthOf(int value, int maximum) {
     const float share = static_cast<float>(value) / static_cast<float>(std::max(maximum, 1));
@@ -39,7 +46,7 @@ int stepFor(int gap) {
 }  // namespace
 
 DuelGauges::DuelGauges(bool withNumbers)
-    : reserved_(addBattlePart(*this, spFillCell, {heroBarLeft, 490}, Reserved)),
+    : reserved_(Util::addAt(*this, std::make_shared<Sprite>(frameOf(filterPicture)), {heroBarLeft, 490}, Reserved)),
       // Beside the first-aid button, which also spends SP: on the bar it would cover the bar's numbers, and under
       // it the hero's shout.
       poolText_(Util::SetCreateFont(*this, "", {243, 394}, Text, 0.6f, white, 0, anchor::left)) {
@@ -47,8 +54,9 @@ DuelGauges::DuelGauges(bool withNumbers)
         for (const bool hp : {true, false}) addGauge(*unit, hp, withNumbers);
     }
     reserved_->setAnchor(anchor::left);
-    reserved_->setColor(black);
-    reserved_->setOpacity(192);
+    reserved_->setOpacity(reservedPale);
+    reserved_->run(
+        repeatForever(sequence(sineInOut(fadeTo(0.5f, reservedPaler)), sineInOut(fadeTo(0.5f, reservedPale)))));
     hideChainPool();
 }
 
@@ -94,7 +102,8 @@ void DuelGauges::showChainPool(int spLeft) {
     const int left = widthOf(spLeft, *sp.maximum);
     reserved_->setVisible(true);
     reserved_->setX(heroBarLeft + static_cast<float>(left));
-    cutTo(*reserved_, widthOf(sp.shown, *sp.maximum) - left);
+    const auto width = static_cast<float>(std::max(widthOf(sp.shown, *sp.maximum) - left, 0));
+    reserved_->setScale(width / filterPictureSide, fillHeight / filterPictureSide);
     poolText_->setText(fmt::format("(残 {})", spLeft));
 }
 

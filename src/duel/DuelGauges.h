@@ -16,7 +16,7 @@ public:
     void BattlingStatus();
     /// Every bar at once at its real value.
     void settle();
-    /// Shades the part of the hero's SP that the queued skills will take.
+    /// Marks the part of the hero's SP that the queued skills will take, in a paler shade of the bar's colour.
     void showChainPool(int spLeft);
     void hideChainPool();
 

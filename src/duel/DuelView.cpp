@@ -28,6 +28,12 @@ constexpr std::array<std::string_view, 8> duelPictures{
     "BG/battle_bg.png",   battlePartsPicture,    "Image/UI/game_stop.png", windowPicture,
     "Image/posture2.png", "Image/gne_box02.png", "Image/gne_box03.png",    "Image/skill_name.png"};
 
+/// The framed portraits of the pair in the upper corners, and the strip of each one's level along its top.
+constexpr float portraitBottom = 425, portraitSide = 105, heroBoxLeft = 10, enemyBoxLeft = 685;
+constexpr float portraitTop = portraitBottom + portraitSide;
+constexpr float levelStrip = 18;
+constexpr float levelScale = 0.45f;
+
 constexpr int burstEffect = 10;
 constexpr int shieldEffect = 35;
 constexpr int criticalMark = 49;
@@ -66,32 +72,38 @@ DuelView::DuelView(std::string_view stagePicture, bool withNumbers) {
     for (const std::string_view sheet : effectSheets) preload(sheet);
     if (!withNumbers) return;
 
-    const Character& hero = *engagedPlayer();
-    constexpr Color heroInk{120, 185, 255};
-    // A shaded corner of each portrait, beside its posture icon, so that the small figures read over any face.
-    const auto shade = [this](Rect box) {
-        Util::addAt(*this, std::make_shared<ColorLayer>(withOpacity(black, 170), box.size()), box.origin(),
+    // On a strip along the top of each portrait, above the face, beside the posture icon in its corner.
+    const auto strip = [this](float left, float right) {
+        const Rect box{left, portraitTop - levelStrip, right - left, levelStrip};
+        Util::addAt(*this, std::make_shared<ColorLayer>(withOpacity(black, 200), box.size()), box.origin(),
                     LevelTextTag);
     };
-    shade({12, 493, 78, 35});
-    shade({710, 506, 78, 22});
-    Util::SetCreateCaption(*this, Caption::Lv, std::to_string(hero.Level), {16, 519}, LevelTextTag, 0.5f, heroInk,
-                           anchor::left);
-    Util::SetCreateCaption(*this, Caption::Exp, std::to_string(hero.Exp), {16, 502}, LevelTextTag, 0.5f, heroInk,
-                           anchor::left);
-    Util::SetCreateCaption(*this, Caption::Lv, std::to_string(engagedEnemy()->Level), {784, 517}, LevelTextTag, 0.5f,
-                           {255, 190, 110}, anchor::right);
+    const Character& hero = *engagedPlayer();
+    const float line = portraitTop - levelStrip / 2;
+    strip(heroBoxLeft, heroBoxLeft + portraitSide);
+    strip(enemyBoxLeft, enemyBoxLeft + portraitSide);
+    constexpr Color heroInk{120, 185, 255};
+    const Node* level = Util::SetCreateCaption(*this, Caption::Lv, std::to_string(hero.Level), {heroBoxLeft + 3, line},
+                                               LevelTextTag, levelScale, heroInk, anchor::left);
+    Util::SetCreateCaption(*this, Caption::Exp, std::to_string(hero.Exp), {level->boundingBox().maxX() + 7, line},
+                           LevelTextTag, levelScale, heroInk, anchor::left);
+    Util::SetCreateCaption(*this, Caption::Lv, std::to_string(engagedEnemy()->Level),
+                           {enemyBoxLeft + portraitSide - 3, line}, LevelTextTag, levelScale, {255, 190, 110},
+                           anchor::right);
 }
 
 void DuelView::addPortraits() {
-    const auto addBoxed = [this](const std::shared_ptr<Sprite>& portrait, float left, int frameKind) {
-        const Rect box{left, 425, 105, 105};
+    // The face stands below the strip of the level, cut as much at the top as at the bottom.
+    const auto addBoxed = [this](Character& unit, float scale, float left, int frameKind) {
+        const Rect box{left, portraitBottom, portraitSide, portraitSide};
         Util::DrawBox(*this, box.x, box.y, box.width, box.height, PortraitBoxTag, frameKind);
-        return Util::addAt(*this, portrait, box.center(), PortraitTag);
+        const Size face{portraitSide + 2, portraitSide + 2 - levelStrip};
+        return Util::addAt(*this, unit.createFaceImageRect(face, scale),
+                           {box.center().x, portraitBottom + (portraitSide - levelStrip) / 2}, PortraitTag);
     };
-    playerFace_ = addBoxed(engagedPlayer()->createFaceImageRect({109, 109}, 0.5f), 10, 2);
+    playerFace_ = addBoxed(*engagedPlayer(), 0.5f, heroBoxLeft, 2);
     playerFace_->setFlippedX(true);
-    addBoxed(engagedEnemy()->createFaceImageRect({107, 107}, 0.75f), 685, 3);
+    addBoxed(*engagedEnemy(), 0.75f, enemyBoxLeft, 3);
 }
 
 void DuelView::showStatusIcons() {

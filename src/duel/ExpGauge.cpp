@@ -27,6 +27,8 @@ constexpr Color ink{255, 240, 150};
 constexpr Rect panelBox{-142, -24, 284, 76};
 /// The two captions stand at the ends of the bar, on the line over it.
 constexpr float captionsReach = 124, captionsRise = 30;
+/// Of the level-up picture when it appears.
+constexpr float bannerGrowth = 0.5f;
 
 }  // namespace
 
@@ -70,13 +72,14 @@ void ExpGauge::showCount() {
 
 void ExpGauge::flashLevelUp() {
     playSound(sound::levelUp);
-    Sprite* flash = Util::addAt(*this, std::make_shared<Sprite>(), {550, 280}, Flash);
+    Sprite* flash = Util::addAt(*this, std::make_shared<Sprite>(), style_.barCenter + Vec2{0, 15}, Flash);
     flash->setOpacity(128);
     flash->run(EffectData::getEffectAction(levelUpEffect, 0.05f, false, true));
     flash->run(sineOut(moveBy(0.5f, {0, 40})));
 
-    Sprite* banner = addBattlePart(*this, bannerCell, {550, 275}, Banner);
-    banner->setAnchor(style_.bannerAnchor);
-    banner->run(
-        sequence(sineOut(moveBy(0.5f, {0, style_.bannerRise})), sineOut(fadeOut(style_.bannerFade)), removeSelf()));
+    // It swells on the bar, which starts again from empty, and keeps off the captions over it and the lines around
+    // the panel.
+    Sprite* banner = addBattlePart(*this, bannerCell, style_.barCenter, Banner);
+    banner->setScale(bannerGrowth);
+    banner->run(sequence(sineOut(scaleTo(0.25f, 1)), delay(0.25f), sineOut(fadeOut(style_.bannerFade)), removeSelf()));
 }

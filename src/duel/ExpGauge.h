@@ -13,13 +13,11 @@ class ExpGauge : public engine::Node {
 public:
     struct Style {
         engine::Vec2 barCenter;
-        float bannerRise;  ///< Of the level-up picture,
-        float bannerFade;  ///< which then takes this many seconds to fade.
-        engine::Vec2 bannerAnchor;
+        float bannerFade;  ///< Of the level-up picture, in seconds.
     };
-    /// Above the map's result window, clear of the status panel.
-    static constexpr Style onMap{{470, 275}, 50, 0.25f, engine::anchor::bottom};
-    static constexpr Style inDuel{{550, 265}, 40, 0.3f, engine::anchor::center};
+    /// In the middle of the map, above its result window.
+    static constexpr Style onMap{{400, 275}, 0.25f};
+    static constexpr Style inDuel{{550, 265}, 0.3f};
 
     ExpGauge(const Style& style, const Character& unit, int gain);
 

@@ -16,8 +16,13 @@ constexpr int linesInSight = 3;
 
 ResultPages::ResultPages(const Style& style, ResultLines lines, bool endsInFragment)
     : style_(style), lines_(std::move(lines)), endsInFragment_(endsInFragment) {
-    Util::SetCreateSprite(*this, windowPicture, style.windowCenter, Window, style.windowScale);
-    Util::addEndMark(*this, {style.endMarkX, 100}, EndMark);
+    if (style.panel.width > 0) {
+        Util::addPanel(*this, {style.windowCenter - Vec2{style.panel.width, style.panel.height} / 2, style.panel},
+                       Window);
+    } else {
+        Util::SetCreateSprite(*this, windowPicture, style.windowCenter, Window, style.windowScale);
+    }
+    Util::addEndMark(*this, style.endMark, EndMark);
     DrawResultText();
 }
 

@@ -10,11 +10,13 @@ public:
         engine::Vec2 windowCenter;
         float windowScale;
         engine::Vec2 firstLine;  ///< Its top-left corner.
-        float endMarkX;
+        engine::Vec2 endMark;
+        engine::Size panel;  /// When set, a framed panel of this size stands in place of the window's picture.
     };
-    /// Narrower, and right of the grid map's status panel, which reaches down to the window's height.
-    static constexpr Style onMap{{470, 150}, 0.85f, {236, 210}, 705};
-    static constexpr Style inDuel{{400, 150}, 0.9f, {150, 200}, 680};
+    /// In the middle, below the grid map's status panel and right of its side buttons.
+    static constexpr Style onMap{{400, 100}, 1, {168, 158}, {628, 52}, {520, 140}};
+    /// Its lines begin right of the hero's face above the window.
+    static constexpr Style inDuel{{400, 150}, 0.9f, {150, 200}, {680, 100}, {}};
 
     /// With `endsInFragment` a fanfare greets the last line when it scrolls in.
     ResultPages(const Style& style, ResultLines lines, bool endsInFragment);

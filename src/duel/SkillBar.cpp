@@ -13,20 +13,25 @@ using namespace engine;
 
 namespace {
 
-enum Tag { Plate, Text, Popup };
+enum Tag { Plate, Text, Popup, More };
 enum ActionTag { ChipMove = 1 };
 
 constexpr float swipeLength = 65;
+/// Of the buttons' middles.
+constexpr float upperRowY = 120, lowerRowY = 48;
 
-// The queued names stand in two rows of three between the pause button and the running skill's name, the next to
-// run nearest to it, and the rest in two rows of two on the name's other side. None covers another.
-constexpr float chipScale = 0.5f;
+// The queued names stand in two rows of two between the pause button and the running skill's name, at a size
+// that reads at 800 x 600: a chip is 80 x 30, and its name as large as a button's is at half its size.
+constexpr float chipScale = 0.625f;
 constexpr Size chipSize{128 * chipScale, 48 * chipScale};
+/// Of the name within its chip, so that the widest stays inside the plate's frame.
+constexpr float chipNameScale = 0.82f;
 constexpr float chipGap = 4;
-constexpr int chipsBesidePause = 3;
-constexpr int chipsPerRow[] = {chipsBesidePause, chipsBesidePause, 2, 2};
-constexpr float nameLeft = 287, nameRight = 513;
-constexpr float upperRowY = 585, lowerRowY = 559;
+constexpr int chipsPerRow = 2;
+constexpr float nameLeft = 287;
+constexpr float chipUpperY = 584, chipLowerY = 553;
+/// Where the count of the skills queued beyond the chips stands, beside the pause button.
+constexpr Vec2 moreCountPlace{100, 567};
 constexpr float chipFade = 0.15f, chipSlide = 0.5f;
 constexpr Vec2 chainWordPlace{385, 394};
 
@@ -44,15 +49,18 @@ Rect plateCellOf(SkillType type) {
 
 }  // namespace
 
-SkillBar::SkillBar(const Character& hero) : hero_(hero) {
+SkillBar::SkillBar(const Character& hero)
+    : hero_(hero), twoRows_(std::ranges::count_if(hero.skillIds, [](int id) { return id > 0; }) > slotsPerRow) {
     for (int slot = 0; slot < skillSlots; ++slot) {
         if (hero.skillIds[slot] > 0) addButton(slot);
     }
 }
 
 Vec2 SkillBar::homeOf(int slot) const {
-    const Vec2 upper{80 + 160 * (slot % slotsPerRow), 120};
-    return inUpperRow(slot) ? upper : upper + Vec2{10, -70};
+    // The lower row stands right under the upper one, not shifted aside, so that its last button ends inside the
+    // screen; a single row stands there too, on the bottom edge, and leaves no empty band below it.
+    const float x = 80 + 160 * static_cast<float>(slot % slotsPerRow);
+    return {x, twoRows_ && inUpperRow(slot) ? upperRowY : lowerRowY};
 }
 
 void SkillBar::addButton(int slot) {
@@ -133,23 +141,30 @@ void SkillBar::showAffordable(int sp) const {
 
 void SkillBar::celebrateLevelUp(int slot) {
     writeNumbers(*std::ranges::find(buttons_, slot, &SkillButton::slot));
-    const Vec2 place{80 + 160 * (slot % slotsPerRow), inUpperRow(slot) ? 175 : 105};
+    const Vec2 place = homeOf(slot) + Vec2{0, 55};
     addBattlePart(*this, {128, 384, 160, 32}, place, Popup)
         ->run(sequence(sineOut(jumpBy(0.6f, {}, 15, 2)), sineOut(fadeOut(0.25f)), removeSelf()));
     playSound(sound::correct);
 }
 
+namespace {
+
+/// A chip's plate and name come and go together: the same fade runs on both.
+void runOnChip(Node& chip, Action move, const Action& fade) {
+    chip.stopAction(ChipMove);
+    chip.run(std::move(move), ChipMove);
+    for (const auto& piece : chip.children()) {
+        piece->stopAction(ChipMove);
+        piece->run(fade, ChipMove);
+    }
+}
+
+}  // namespace
+
 void ChainChips::push(int skillId) {
-    Sprite& chip = *addBattlePart(*this, {256, 0, 128, 48}, placeOf(chips_.size()), Plate);
-    chip.setColor({240, 255, 160});
-    chip.setOpacity(0);
-    // It grows into its place: at full size it would cover its neighbours while it comes in.
-    // It waits while the others make room, or while the last one fades.
-    chip.setScale(chipScale / 2);
-    const float wait = settled() ? 0 : chipFade + chipSlide;
-    chip.run(sequence(delay(wait), sineInOut(together(scaleTo(0.1f, chipScale), fadeIn(0.1f)))));
-    if (Sprite* name = Util::addAt(chip, SkillData::getSkillNameImage(skillId), {64, 24}, Text)) name->setScale(0.9f);
-    chips_.push_back(&chip);
+    queue_.push_back(skillId);
+    if (chips_.size() < chipsInSight) addChip(skillId, settled() ? 0 : chipFade + chipSlide);
+    count();
 
     // Beside the SP the chain has left, where it covers none of the names.
     removeChildren(Popup);
@@ -158,25 +173,49 @@ void ChainChips::push(int skillId) {
     word.run(sequence(sineOut(fadeOut(0.85f)), removeSelf()));
 }
 
+void ChainChips::addChip(int skillId, float wait) {
+    Node& chip = *Util::addAt(*this, std::make_shared<Node>(), placeOf(chips_.size()), Plate);
+    Sprite& plate = *addBattlePart(chip, {256, 0, 128, 48}, {}, Plate);
+    plate.setColor({240, 255, 160});
+    if (Sprite* name = Util::addAt(chip, SkillData::getSkillNameImage(skillId), {}, Text))
+        name->setScale(chipNameScale);
+    for (const auto& piece : chip.children()) piece->setOpacity(0);
+    // It grows into its place: at full size it would cover its neighbours while it comes in. It waits while the
+    // others make room, or while the last one fades.
+    chip.setScale(chipScale / 2);
+    runOnChip(chip, sequence(delay(wait), sineInOut(scaleTo(0.1f, chipScale))),
+              sequence(delay(wait), sineInOut(fadeIn(0.1f))));
+    chips_.push_back(&chip);
+}
+
+void ChainChips::count() {
+    removeChildren(More);
+    const auto beyond = static_cast<int>(queue_.size()) - static_cast<int>(chips_.size());
+    if (beyond > 0) Util::SetCreateFont(*this, "+" + std::to_string(beyond), moreCountPlace, More, 0.6f);
+}
+
 void ChainChips::advance() {
-    Util::removeFadeSprite(*chips_.front(), chipFade);
+    if (chips_.empty()) return;
+    Node& first = *chips_.front();
+    runOnChip(first, delay(chipFade), sineInOut(fadeOut(chipFade)));
+    first.run(sequence(delay(chipFade), removeSelf()));
     chips_.pop_front();
+    queue_.pop_front();
     lineUp();
+    if (queue_.size() > chips_.size()) addChip(queue_[chips_.size()], chipFade + chipSlide);
+    count();
 }
 
 void ChainChips::clear() {
+    queue_.clear();
     chips_.clear();
     removeAllChildren();
 }
 
 Vec2 ChainChips::placeOf(std::size_t index) {
-    int row = 0;
-    auto column = static_cast<int>(index);
-    while (row < std::ssize(chipsPerRow) - 1 && column >= chipsPerRow[row]) column -= chipsPerRow[row++];
-    const float step = (chipSize.width + chipGap) * static_cast<float>(column);
-    const float y = row % 2 == 0 ? upperRowY : lowerRowY;
-    if (row < 2) return {nameLeft - chipGap - chipSize.width / 2 - step, y};
-    return {nameRight + chipGap + chipSize.width / 2 + step, y};
+    const auto column = static_cast<float>(index % chipsPerRow);
+    const float x = nameLeft - chipGap - chipSize.width / 2 - (chipSize.width + chipGap) * column;
+    return {x, index / chipsPerRow == 0 ? chipUpperY : chipLowerY};
 }
 
 bool ChainChips::settled() const {
@@ -184,7 +223,7 @@ bool ChainChips::settled() const {
     if (plates != std::ssize(chips_)) return false;
     for (std::size_t index = 0; index < chips_.size(); ++index) {
         const Node& chip = *chips_[index];
-        if (chip.position() != placeOf(index) || chip.opacity() < opaque) return false;
+        if (chip.position() != placeOf(index) || chip.children().front()->opacity() < opaque) return false;
     }
     return true;
 }
@@ -195,15 +234,12 @@ void ChainChips::lineUp() const {
     for (std::size_t index = 0; index < chips_.size(); ++index) {
         Node& chip = *chips_[index];
         const Vec2 from = chip.position(), to = placeOf(index);
-        const bool sameRow = from.y == to.y && (from.x < nameLeft) == (to.x < nameLeft);
-        const auto fade = [&](Node& node, Action move) {
-            node.stopAction(ChipMove);
-            const Action show = fadeIn(chipFade);
-            node.run(sameRow ? sequence(delay(chipFade), together(std::move(move), show))
-                             : sequence(fadeOut(chipFade), std::move(move), delay(chipSlide), show),
-                     ChipMove);
-        };
-        fade(chip, sameRow ? sineInOut(moveTo(chipSlide, to)) : place(to));
-        for (const auto& name : chip.children()) fade(*name, delay(0));
+        if (from.y == to.y) {
+            runOnChip(chip, sequence(delay(chipFade), sineInOut(moveTo(chipSlide, to))),
+                      sequence(delay(chipFade), fadeIn(chipFade)));
+        } else {
+            runOnChip(chip, sequence(delay(chipFade), place(to)),
+                      sequence(fadeOut(chipFade), delay(chipSlide), fadeIn(chipFade)));
+        }
     }
 }

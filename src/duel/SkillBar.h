@@ -9,13 +9,14 @@
 
 class Character;
 
-/// The hero's skill buttons in two rows of five. Only the upper row can be used; a swipe up or down swaps the rows.
+/// The hero's skill buttons in two rows of five, or one on the bottom edge. Only the upper row can be used; a swipe up
+/// or down swaps the rows.
 /// A swipe is measured from the finger's first move, not from where it came down. Its own space is the layout's.
 class SkillBar : public engine::Node {
 public:
     explicit SkillBar(const Character& hero);
 
-    bool hasSecondRow() const { return buttons_.size() > slotsPerRow; }
+    bool hasSecondRow() const { return twoRows_; }
     /// In either row.
     std::optional<int> slotAt(engine::Vec2 scenePoint) const;
     /// The middle of a slot's button, which must exist.
@@ -52,6 +53,7 @@ private:
     void swapRows();
 
     const Character& hero_;
+    bool twoRows_;
     std::vector<SkillButton> buttons_;
     int upperRow_ = 0;
     std::optional<int> pressed_;
@@ -61,21 +63,28 @@ private:
     bool swiped_ = false;
 };
 
-/// The names of the queued skills, lined up beside that of the running one. Its own space is the layout's.
+/// The names of the queued skills, in two rows of two between the pause button and the running skill's name, the
+/// next to run nearest to it. Those queued beyond them are counted beside them until they move up. Its own space is
+/// the layout's.
 class ChainChips : public engine::Node {
 public:
+    static constexpr std::size_t chipsInSight = 4;
+
     void push(int skillId);
     /// The first chip goes, and the others move up.
     void advance();
     void clear();
 
-    /// Where the chip at this place in the queue stands.
+    /// Where the chip at this place in the queue stands; `index` is below `chipsInSight`.
     static engine::Vec2 placeOf(std::size_t index);
 
 private:
     /// Every chip stands still at its place, and none is fading away.
     bool settled() const;
+    void addChip(int skillId, float wait);
     void lineUp() const;
+    void count();
 
-    std::deque<engine::Node*> chips_;
+    std::deque<int> queue_;
+    std::deque<engine::Node*> chips_;  ///< Of the first of the queue.
 };

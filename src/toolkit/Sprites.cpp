@@ -119,6 +119,25 @@ int CheckTapText(const Node& parent, Vec2 point, std::span<const int> tags) {
     return CheckTapButton(parent, point, tags);
 }
 
+NineSlice* addPanel(Node& parent, const Rect& box, int tag) {
+    // The corners of the picture, with its notches and stars, keep their size.
+    constexpr Rect stretched{20, 20, 24, 24};
+    NineSlice* panel = parent.add(std::make_shared<NineSlice>(frameOf(panelPicture), stretched), tag, tag);
+    panel->setAnchor(anchor::leftBottom);
+    panel->setPosition(box.origin());
+    panel->setContentSize(box.size());
+    return panel;
+}
+
+Sprite* addPanelRule(Node& parent, Vec2 center, float width, int tag) {
+    constexpr Color gilt{200, 170, 90};
+    Sprite* rule = parent.add(std::make_shared<Sprite>(frameOf(filterPicture)), tag, tag);
+    rule->setPosition(center);
+    rule->setScale(width / filterPictureSide, 1 / filterPictureSide);
+    rule->setColor(gilt);
+    return rule;
+}
+
 void DrawBox(Node& parent, float x, float y, float width, float height, int tag, int frameKind, bool noMargin) {
     constexpr float edge = 10;
     constexpr int backdropOpacity = 192;

@@ -18,6 +18,8 @@ inline constexpr std::string_view filterPicture = "Image/filter.png";
 inline constexpr float filterPictureSide = 10;
 inline constexpr std::string_view windowPicture = "Image/window.png";
 inline constexpr std::string_view closePicture = "Image/UI/close_button.png";
+/// The framed body of a window, stretched to its size by `addPanel`.
+inline constexpr std::string_view panelPicture = "Image/UI/panel.png";
 inline constexpr std::string_view dogPicture = "Item/dog.png";
 
 namespace Util {
@@ -65,6 +67,13 @@ engine::Menu* addButton(engine::Node& parent, std::string_view stem, engine::Vec
 /// The first of `tags` whose child's box holds `point`, visible or not; `engine::noTag` when there is none.
 int CheckTapButton(const engine::Node& parent, engine::Vec2 point, std::span<const int> tags);
 int CheckTapText(const engine::Node& parent, engine::Vec2 point, std::span<const int> tags);
+
+/// An opaque framed window that fills the box, which is not shifted by the layout's offset. Nothing behind it shows
+/// through. Its frame takes `panelBorder` of each edge.
+inline constexpr float panelBorder = 10;
+engine::NineSlice* addPanel(engine::Node& parent, const engine::Rect& box, int tag);
+/// A thin gilt line across a panel, between its parts.
+engine::Sprite* addPanelRule(engine::Node& parent, engine::Vec2 center, float width, int tag);
 
 /// A dark framed box around the given area, which is not shifted by the layout's offset. Frame kinds go from 0 to 4.
 void DrawBox(engine::Node& parent, float x, float y, float width, float height, int tag, int frameKind = 0,

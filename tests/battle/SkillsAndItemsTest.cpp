@@ -1,6 +1,8 @@
 #include "battle/PlayedBattle.h"
 #include "catalog/ItemData.h"
+#include "engine/Sprite.h"
 #include "sound/Sounds.h"
+#include "toolkit/Screen.h"
 
 using enum BattleMapPhase;
 
@@ -119,6 +121,21 @@ TEST_F(OnTheMap, ASkillThatDefeatsTheLastEnemyTellsOfItsSpoilsAndWins) {
     EXPECT_EQ(pGameEnv->paymentMoney, 1);
 }
 
+TEST_F(OnTheMap, AMapSkillsResultShowsTheCasterWhoseLevelItTells) {
+    begin();
+    hero(0).Exp = 95;
+    hero(0).tacticsPos = {9, 7};
+    enemy(0).tacticsPos = {8, 7};
+    enemy(0).Hp = enemy(0).HpMax = 1000;
+    useSkill(130);
+    ASSERT_TRUE(game->waitForText("はレベルが上がった"));
+    const engine::Label* name = game->label(hero(0).displayName);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), hero(0).displayName) << "the status panel names the caster, not only the lines";
+    EXPECT_FALSE(game->shows(enemy(0).displayName));
+    readResults();
+}
+
 TEST_F(OnTheMap, AWideHealThatReachesNobodyStillEnds) {
     begin();
     hero(0).tacticsPos = {9, 8};
@@ -201,6 +218,51 @@ TEST_F(OnTheMap, ARefusedItemCostsNothingAndALeftMemberIsForgotten) {
     EXPECT_TRUE(game->shows("+40"));
     EXPECT_TRUE(game->shows("+60"));
     EXPECT_EQ(pGameEnv->items, (std::map<int, int>{{1, 1}, {18, 1}}));
+}
+
+TEST_F(OnTheMap, TheItemWindowStandsClearOfTheButtonsAndTakesTheTapsAroundIt) {
+    const auto windowBox = [this] {
+        engine::Rect largest;
+        for (const engine::NineSlice* panel : game->all<engine::NineSlice>())
+            if (panel->boxInScene().width > largest.width) largest = panel->boxInScene();
+        return largest;
+    };
+    const engine::Vec2 low = game->inLayout({0, 0}), high = game->inLayout({800, 600});
+    const engine::Rect layout{low, engine::Size{high.x - low.x, high.y - low.y}};
+    begin();
+    // From the one line that says there is nothing to every item the game has, more than the window shows at once.
+    for (const int kinds : {0, 2, 18}) {
+        SCOPED_TRACE(kinds);
+        pGameEnv->items.clear();
+        for (int item = 1; item <= kinds; ++item) pGameEnv->items[item] = 1;
+        game->tapButton("item_button.png");
+        ASSERT_EQ(phase(), ChoosingItem);
+        const engine::Rect box = windowBox();
+        EXPECT_TRUE(layout.contains(box.origin()) && layout.contains({box.maxX(), box.maxY()})) << "whole on screen";
+        for (const std::string_view shown : {"item_button.png", "trun_end.png"})
+            EXPECT_TRUE(box.intersection(game->button(shown)->boxInScene()).empty()) << shown;
+        EXPECT_TRUE(box.intersection(game->sprite("turn_change_p.png")->boxInScene()).empty());
+        EXPECT_TRUE(box.intersection(game->sprite("description.png")->boxInScene()).empty()) << "the hint bar";
+
+        // A hero outside the window, the end of the turn, the board's corner and the window's own margin.
+        Cell outside = hero(0).tacticsPos;
+        for (int x = 0; x < gridSize && box.contains(pointOf(outside)); ++x)
+            for (int y = 0; y < gridSize; ++y)
+                if (currentBoard().isFree({x, y}) && layout.contains(pointOf({x, y})) && !box.contains(pointOf({x, y})))
+                    outside = {x, y};
+        hero(0).tacticsPos = outside;
+        game->wait(0.2f);
+        ASSERT_FALSE(box.contains(pointOf(outside)));
+        for (const engine::Vec2 point : {pointOf(outside), game->button("trun_end.png")->boxInScene().center(),
+                                         game->inLayout({780, 300}), box.origin() + engine::Vec2{4, 4}}) {
+            game->tap(point);
+            game->wait(0.3f);
+            EXPECT_EQ(phase(), ChoosingItem) << point.x << ", " << point.y;
+            EXPECT_FALSE(Screen::popupOpen()) << point.x << ", " << point.y;
+        }
+        tapPicture("close_button.png");
+        EXPECT_EQ(phase(), ChoosingUnit);
+    }
 }
 
 }  // namespace

@@ -61,21 +61,20 @@ TEST_F(DuelSkills, AChainThatOutlivesItsTargetIsForgotten) {
     EXPECT_EQ(hero.chainDamage, 0);
 }
 
-TEST(ChainChips, TenStandApartClearOfThePauseButtonTheRunningNameAndTheBars) {
-    // A chip is 128 x 48 at half size; the pause button reaches x 69, the name window spans x 287 to 513 from
-    // y 534 up, and the bars end at y 536.
-    constexpr engine::Size chip{64, 24};
+TEST(ChainChips, FourStandApartBetweenThePauseButtonAndTheRunningNameClearOfTheBars) {
+    // A chip is 128 x 48 at 0.625, which is 80 x 30; the pause button reaches x 69, the name window spans x 287 to
+    // 513 from y 534 up, and the bars end at y 536.
+    constexpr engine::Size chip{80, 30};
     const engine::Rect pause{5, 531, 64, 64}, name{287, 534, 226, 51};
     const auto boxOf = [&](std::size_t index) {
         return engine::Rect{ChainChips::placeOf(index) - engine::Vec2{chip.width, chip.height} / 2, chip};
     };
-    for (std::size_t index = 0; index < 10; ++index) {
+    for (std::size_t index = 0; index < ChainChips::chipsInSight; ++index) {
         const engine::Rect box = boxOf(index);
         EXPECT_TRUE(box.intersection(pause).empty()) << index;
-        EXPECT_TRUE(box.intersection(name).empty()) << index;
+        EXPECT_LE(box.maxX(), name.x) << index << " stands left of the running name";
         EXPECT_GT(box.y, 536) << index;
-        EXPECT_LT(box.maxY(), 600) << index;
-        EXPECT_LT(box.maxX(), 685) << index << " stands clear of the enemy's corner";
+        EXPECT_LE(box.maxY(), 600) << index;
         for (std::size_t other = 0; other < index; ++other)
             EXPECT_TRUE(box.intersection(boxOf(other)).empty()) << index << " and " << other;
     }
@@ -88,12 +87,22 @@ TEST_F(DuelSkills, NoQueuedNameIsEverCoveredWhileAChainComesAndGoes) {
     fight();
     const auto& chips = *game.all<ChainChips>().front();
     const engine::Node& speedPlate = *game.sprite("name_panel.png");
-    // Every chip, the word that greets it and the speed button, as seen in this frame.
+    // Every chip, the word that greets it, the count of those beyond and the speed button, as seen in this frame. A
+    // chip's name and plate show together, neither without the other.
     const auto check = [&](std::string_view when) {
         std::vector<engine::Rect> boxes{speedPlate.boxInScene()};
         if (const engine::Label* pool = game.label("(残")) boxes.push_back(pool->boxInScene());
-        for (const auto& piece : chips.children())
-            if (piece->opacity() > 0) boxes.push_back(piece->boxInScene());
+        for (const auto& chip : chips.children()) {
+            const auto& pieces = chip->children();
+            // The word and the count stand by themselves.
+            if (dynamic_cast<const engine::Sprite*>(chip.get()) || dynamic_cast<const engine::Label*>(chip.get())) {
+                if (chip->opacity() > 0) boxes.push_back(chip->boxInScene());
+                continue;
+            }
+            if (pieces.size() == 2)
+                EXPECT_EQ(pieces.front()->opacity(), pieces.back()->opacity()) << when << " at frame " << game.frame();
+            if (pieces.front()->opacity() > 0) boxes.push_back(pieces.front()->boxInScene());
+        }
         for (std::size_t one = 0; one < boxes.size(); ++one)
             for (std::size_t other = 0; other < one; ++other)
                 EXPECT_TRUE(boxes[one].intersection(boxes[other]).empty())
@@ -108,10 +117,46 @@ TEST_F(DuelSkills, NoQueuedNameIsEverCoveredWhileAChainComesAndGoes) {
         tapSkill(0);
     }
     ASSERT_EQ(pBattleInfo->comboCount, 10);
+    const int waiting = pBattleInfo->comboCount - pBattleInfo->comboIndex;
+    ASSERT_GT(waiting, 4);
+    EXPECT_TRUE(game.shows("+" + std::to_string(waiting - 4))) << "four chips are in sight, and the rest counted";
     while (phase() == Special) {
         game.step();
         check("running");
     }
+}
+
+TEST_F(DuelSkills, TheSpBarIsAsFullAsItsNumberWhileAChainReservesPartOfIt) {
+    // With endless SP nothing is paid, so the bar stays full at 1000 while three skills of 50 queued behind the first
+    // reserve 150 of it. The bar is 256 wide from x 122, and the reserved part begins at 122 + 256 * 0.85 = 339.
+    // Its number stands from about x 200 to 300, and a jewel of its frame at 372.
+    hero.Sp = hero.SpMax = 1000;
+    env.debugInfiniteSp = true;
+    fight();
+    tapSkill(0);
+    for (int queued = 0; queued < 3; ++queued) {
+        game.wait(0.3f);
+        tapSkill(1);
+    }
+    game.wait(0.5f);
+    ASSERT_EQ(pBattleInfo->comboCount, 3);
+    EXPECT_TRUE(game.shows("1000/1000"));
+    EXPECT_TRUE(game.shows("(残 850)"));
+
+    const Picture frame = game.render();
+    const engine::Rect shown = game.runtime().visibleArea();
+    const engine::Size view = game.runtime().viewSize();
+    const auto colorAt = [&](float x) {
+        const engine::Vec2 point = game.inLayout({x, 490}) - shown.origin();
+        const auto pixelX = static_cast<int>(point.x * view.width / shown.width);
+        const auto pixelY = static_cast<int>(point.y * view.height / shown.height);
+        return frame.at(pixelX, frame.height - 1 - pixelY);
+    };
+    const auto brightness = [](engine::Rgba color) { return color.r + color.g + color.b; };
+    const engine::Rgba left = colorAt(170), reserved = colorAt(350);
+    EXPECT_GT(left.b, 128) << "the SP that the chain leaves";
+    EXPECT_GT(reserved.b, reserved.r) << "the reserved SP is the bar's own colour";
+    EXPECT_GE(brightness(reserved), brightness(left)) << "and paler, not a dark gap";
 }
 
 TEST_F(DuelSkills, OnlyTheLastTwoFramesOfASwingAreCountered) {

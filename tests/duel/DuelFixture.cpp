@@ -4,6 +4,7 @@
 
 #include "battle/BattleMap.h"
 #include "battle/GameBattleManager.h"
+#include "duel/SkillBar.h"
 #include "units/Monsters.h"
 #include "units/Party.h"
 
@@ -106,4 +107,9 @@ const BattleRealTime* DuelFixture::duel() {
 
 bool DuelFixture::heard(std::string_view sound) {
     return std::ranges::count(game.audio.takeEffects(), sound) > 0;
+}
+
+void DuelFixture::tapSkill(int column) {
+    const SkillBar& bar = duel()->skillBar();
+    game.tap(bar.scenePointOf(bar.inUpperRow(column) ? column : column + 5));
 }

@@ -36,7 +36,7 @@ protected:
     static RealTimePhase phase() { return duel()->phase(); }
     void tap(engine::Vec2 point) { game.tapAt(point.x, point.y); }
     /// Taps the button in this column of the upper row.
-    void tapSkill(int column) { tap({80 + 160 * column, 120}); }
+    void tapSkill(int column);
     bool heard(std::string_view sound);
 
     TestGame game;

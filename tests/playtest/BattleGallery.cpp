@@ -3,6 +3,7 @@
 #include "battle/BattleMap.h"
 #include "battle/BattleMapSetPosition.h"
 #include "battle/GameBattleManager.h"
+#include "catalog/ItemData.h"
 #include "catalog/SkillData.h"
 #include "playtest/Commands.h"
 #include "playtest/Gallery.h"
@@ -96,6 +97,7 @@ public:
         shoot_("map-items");
         tapShown(game_, game_.sprite("close_button.png"), "the close button");
         game_.wait(0.5f);
+        drawItems();
 
         // The view is turned to the field's upper right, so that a cell lies under the turn marker.
         const Vec2 start = game_.inLayout({400, 300});
@@ -116,6 +118,26 @@ public:
         shoot_("map-unit-under-marker");
     }
 
+    /// The item window with more items than it shows at once, one of them picked, and then its heroes.
+    void drawItems() {
+        const auto before = pGameEnv->items;
+        for (int item = 1; item <= 18; ++item) pGameEnv->items[item] = item % 4 + 1;
+        tapShown(game_, game_.button("item_button.png"), "the item button");
+        game_.wait(1);
+        game_.tapLabel(ItemData::getName(3));
+        game_.wait(0.5f);
+        shoot_("map-items-many");
+        game_.tapLabel(ItemData::getName(1));
+        game_.tapLabel(ItemData::getName(1));
+        game_.wait(0.5f);
+        shoot_("map-items-member");
+        while (game_.sprite("close_button.png")) {
+            game_.tap(game_.sprite("close_button.png")->boxInScene().center());
+            game_.wait(0.3f);
+        }
+        pGameEnv->items = before;
+    }
+
     /// A strike from the map that earns the caster a level, and its result.
     void drawMapSkill() {
         startStillBattle();
@@ -133,7 +155,10 @@ public:
         tapCell(caster.tacticsPos);
         game_.wait(1);
         command("battle_cmd_skill.png");
-        for (int tap = 0; tap < 2; ++tap) game_.tapLabel(SkillData::getSkillName(strike));
+        game_.tapLabel(SkillData::getSkillName(strike));
+        game_.wait(0.5f);
+        shoot_("map-skill-list");
+        game_.tapLabel(SkillData::getSkillName(strike));
         game_.wait(0.3f);
         tapShown(game_, game_.sprite("skill_exe.png"), "the skill's button");
         const auto showing = [] { return map()->battlePhase() == BattleMapPhase::SkillResult; };
@@ -172,6 +197,10 @@ public:
         shoot_("duel-full-chain-later");
 
         enemy(0).Hp = 1;
+        // The banner of the first level, as it rises from the gauge.
+        if (!game_.waitUntil([this] { return game_.sprite("caption_level.png"); }, 60)) fail(game_, "no gauge");
+        game_.wait(0.6f);
+        shoot_("duel-level-up-banner");
         if (!game_.waitForText("手に入れた", 60)) fail(game_, "no result");
         game_.wait(2);
         shoot_("duel-level-up");

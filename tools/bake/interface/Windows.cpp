@@ -23,6 +23,11 @@ void drawWindow(Canvas& canvas) {
     watermark(canvas, {684, 108}, 40);
 }
 
+/// Stretched to any size by the game, which keeps its corners: a window that hides what lies behind it.
+void drawSolidPanel(Canvas& canvas) {
+    panel(canvas, canvas.box().inset(3), {.opacity = 1, .notch = 10, .lineWidth = 2});
+}
+
 void drawPopup(Canvas& canvas) {
     panel(canvas, canvas.box().inset(4), {.opacity = 0.97, .notch = 14, .lineWidth = 2});
     watermark(canvas, {345, 160}, 44);
@@ -120,6 +125,7 @@ constexpr std::pair<const char*, Color> boxFrames[] = {
 
 void addWindows(Pictures& pictures) {
     pictures.add("Image/window.png", 752, 170, drawWindow);
+    pictures.add("Image/UI/panel.png", 64, 64, drawSolidPanel);
     pictures.add("Image/window_s.png", 260, 50,
                  [](Canvas& canvas) { panel(canvas, canvas.box().inset(3), {.notch = 8}); });
     pictures.add("Image/name_panel.png", 170, 58,

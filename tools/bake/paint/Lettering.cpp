@@ -46,12 +46,16 @@ public:
         PangoRectangle extent{};
         pango_layout_get_extents(layout_.get(), nullptr, &extent);
         size_ = {pango_units_to_double(extent.width), pango_units_to_double(extent.height)};
+        PangoRectangle ink{};
+        pango_layout_get_extents(layout_.get(), &ink, nullptr);
+        ink_ = {pango_units_to_double(ink.x - extent.x), pango_units_to_double(ink.width)};
 
         const bool tooWide = style.maxWidth > 0 && size_.x * scale_ > style.maxWidth;
         scaleX_ = tooWide ? style.maxWidth / size_.x : scale_;
     }
 
     double width() const { return size_.x * scaleX_; }
+    Point ink() const { return ink_ * scaleX_; }
 
     void trace(Canvas& canvas, Point at, Point anchor) const {
         canvas.scoped([&] {
@@ -63,6 +67,7 @@ public:
 private:
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout_{nullptr, g_object_unref};
     Point size_;
+    Point ink_;
     double scale_;
     double scaleX_ = 1;
 };
@@ -76,6 +81,10 @@ Canvas& textPath(Canvas& canvas, std::string_view text, Point at, const TextStyl
 
 double textWidth(std::string_view text, const TextStyle& style) {
     return Layout(text, style).width();
+}
+
+Point inkSpan(std::string_view text, const TextStyle& style) {
+    return Layout(text, style).ink();
 }
 
 }  // namespace bake

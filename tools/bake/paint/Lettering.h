@@ -25,5 +25,8 @@ struct TextStyle {
 /// Several lines are centred on each other. The typeface has one weight; an outline in the fill's colour makes it bold.
 Canvas& textPath(Canvas& canvas, std::string_view text, Point at, const TextStyle& style);
 double textWidth(std::string_view text, const TextStyle& style);
+/// Where the drawn strokes begin, measured from the left of the text's block, and how wide they are. The game's
+/// typeface gives every Latin letter the same width, so a narrow one stands in a gap that this leaves out.
+Point inkSpan(std::string_view text, const TextStyle& style);
 
 }  // namespace bake
