@@ -114,6 +114,12 @@ void MainPage::addButton(std::string_view stem, Vec2 position, std::function<voi
     });
 }
 
+void MainPage::showButtons(bool shown) {
+    for (const auto& node : children()) {
+        if (node->tag() == Buttons) node->setVisible(shown);
+    }
+}
+
 void MainPage::showBalance() {
     constexpr float usualScale = 0.75f;
     // From its corner to the edge of the layout, less a margin. A large balance is drawn smaller rather than cut off.
