@@ -66,7 +66,8 @@ engine::Menu* addButton(engine::Node& parent, std::string_view stem, engine::Vec
 int ChaeckTapButton(const engine::Node& parent, engine::Vec2 point, std::span<const int> tags);
 int ChaeckTapText(const engine::Node& parent, engine::Vec2 point, std::span<const int> tags);
 
-/// A dark framed box around the given area, which is not shifted by the layout's offset. Frame kinds go from 0 to 4.
+/// A solid dark framed box around the given area, which is not shifted by the layout's offset. Frame kinds go from 0
+/// to 4.
 void DrawBox(engine::Node& parent, float x, float y, float width, float height, int tag, int frameKind = 0,
              bool noMargin = false);
 

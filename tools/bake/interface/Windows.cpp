@@ -17,20 +17,21 @@ void watermark(Canvas& canvas, Point center, double radius) {
     star(canvas, center + Point{-1.45, 0.55} * radius, radius * 0.2).fill(ink);
 }
 
-/// It is also shown at a quarter of its size, so its lines are heavy.
+/// It is also shown at a quarter of its size, so its lines are heavy. Choices stand on it over faces, so it is solid.
 void drawWindow(Canvas& canvas) {
-    panel(canvas, canvas.box().inset(4), {.notch = 14, .lineWidth = 2.6});
+    panel(canvas, canvas.box().inset(4), {.opacity = 1, .notch = 14, .lineWidth = 2.6});
     watermark(canvas, {684, 108}, 40);
 }
 
+/// Solid: the buttons of the screen behind must not read through its text.
 void drawPopup(Canvas& canvas) {
-    panel(canvas, canvas.box().inset(4), {.opacity = 0.97, .notch = 14, .lineWidth = 2});
+    panel(canvas, canvas.box().inset(4), {.opacity = 1, .notch = 14, .lineWidth = 2});
     watermark(canvas, {345, 160}, 44);
     divider(canvas, {210, 27.5}, 300);
 }
 
 void drawTutorialWindow(Canvas& canvas) {
-    panel(canvas, canvas.box().inset(4), {.opacity = 0.97, .notch = 14, .lineWidth = 2, .body = darker(indigo, 0.45)});
+    panel(canvas, canvas.box().inset(4), {.opacity = 1, .notch = 14, .lineWidth = 2, .body = darker(indigo, 0.45)});
     divider(canvas, {300, 55.5}, 480);
 }
 
