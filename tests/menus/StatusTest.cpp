@@ -147,9 +147,10 @@ TEST_F(StatusScreen, EveryPortraitOfTheSheetStandsWholeInTheLayout) {
             EXPECT_GE(box.x, 0) << shown->texture()->path;
             EXPECT_LE(box.maxX(), LayoutSize.width) << shown->texture()->path;
             EXPECT_LE(box.maxY(), LayoutSize.height) << shown->texture()->path;
-            EXPECT_NEAR(box.y, 0, 1) << shown->texture()->path << " stands on the bottom edge";
+            // On the top edge of the description's box, clear of its text and of the back button.
+            EXPECT_NEAR(box.y, 140, 1) << shown->texture()->path << " stands on the description's box";
             // Below the face, where no line or figure lies.
-            game->tap(shown->toScene({shown->contentSize().width / 2, 150}));
+            game->tap(shown->toScene({shown->contentSize().width / 2, 300}));
         }
     }
 }
