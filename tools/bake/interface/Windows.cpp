@@ -58,6 +58,11 @@ void drawHintBar(Canvas& canvas) {
     panel(canvas, {3, 13, 534, 42}, {.opacity = 0.88, .notch = 7, .lineWidth = 1.2});
 }
 
+/// A small framed plate under one line of bright text: the exploration rate, the balance.
+void drawCounterPlate(Canvas& canvas) {
+    panel(canvas, canvas.box().inset(2), {.opacity = 1, .notch = 7, .lineWidth = 1.2, .body = darker(indigo, 0.2)});
+}
+
 void drawClockPlate(Canvas& canvas) {
     const Box box = canvas.box().inset(1);
     canvas.rectangle(box, 10).fillOutlined(Paint::vertical(box, white, lighter(iris, 0.82)), indigo, 1);
@@ -130,6 +135,8 @@ void addWindows(Pictures& pictures) {
     pictures.add("Image/UI/text_window.png", 800, 200, drawStoryWindow);
     pictures.add("Image/description.png", 540, 58, drawHintBar);
     pictures.add("Image/timer_filter.png", 190, 64, drawClockPlate);
+    pictures.add("Image/UI/rate_plate.png", 164, 40, drawCounterPlate);
+    pictures.add("Image/UI/counter_plate.png", 196, 40, drawCounterPlate);
     pictures.add("Image/UI/save_load_slot.png", 600, 130, drawSaveSlot);
     pictures.add("Image/battle_status.png", 130, 410, drawUnitPanel);
     pictures.add("Image/battle_window.png", 200, 690, drawForecastWindow);
