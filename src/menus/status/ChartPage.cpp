@@ -27,13 +27,14 @@ enum Tag { Frame = backdropTag + 1, Chart, Window, Text, BackButton, DebugSwitch
 // The cursor glows from behind the tapped panel, which keeps the colour that tells how far it was seen.
 enum ContentTag { Lines, Cursor, Plate, Caption };
 
-/// Its edges fall between the panels of the opening view: the first column of routes, the second whole, and the first
-/// four days of the main line.
-constexpr Rect viewArea{25, 175, 750, 345};
+/// Its edges fall between the panels of the opening view: the first two columns of routes and the first five days of
+/// the main line stand whole in it.
+constexpr Rect viewArea{25, 115, 750, 415};
 /// Below the view's frame, with room round the synopsis.
-constexpr Vec2 windowCenter{400, 80};
-constexpr float windowHeightScale = 0.88f;
-constexpr Vec2 textCorner{52, 140};
+constexpr Vec2 windowCenter{400, 52};
+constexpr float windowHeightScale = 0.58f;
+constexpr Vec2 textCorner{52, 89};
+constexpr float textScale = 0.65f;
 /// Beside the page's title, clear of the view and of the synopsis.
 constexpr Vec2 backButtonAt{722, 568};
 constexpr Vec2 debugSwitchAt{10, 590};
@@ -102,7 +103,7 @@ Node& cursorIn(Node& content) {
 }  // namespace
 
 ChartPage::ChartPage(Close close, bool& showAll)
-    : showAll_(showAll), text_(Util::SetCreateFontLT(*this, "", textCorner, Text, 0.75f)) {
+    : showAll_(showAll), text_(Util::SetCreateFontLT(*this, "", textCorner, Text, textScale)) {
     Util::SetCreateSprite(*this, "BG/chapter_bg.jpg", layoutCenter, backdropTag);
     if (pGameEnv->debugMode) {
         Util::SetCreateSpriteLT(*this, "Image/window_s.png", debugSwitchAt, DebugSwitch);
