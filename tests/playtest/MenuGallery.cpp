@@ -1,5 +1,6 @@
 #include "playtest/Gallery.h"
 #include "state/GameEnv.h"
+#include "state/Heroes.h"
 #include "state/WorldClock.h"
 #include "support/TestGame.h"
 #include "toolkit/Screen.h"
@@ -80,6 +81,30 @@ public:
         shoot_("shop-long-row");
     }
 
+    /// The chart with a chapter's synopsis shown, and a route begun.
+    void drawChart() {
+        const int route = idsOfHero(UnitId::Ren).route;
+        for (const int story : {int{StoryId::Prologue}, StoryId::day(1), StoryId::night(1), route + 1, route + 2}) {
+            pGameEnv->passedStories.insert(story);
+        }
+        game_.goTo(SceneId::Status);
+        game_.tapButton("scenario_chart.png");
+        game_.wait(1);
+        game_.tapLabel("1日目");
+        game_.wait(1);
+        shoot_("chart-synopsis");
+    }
+
+    /// Every row that can be bought, with the longest value beside its plus button.
+    void drawOptions() {
+        pGameEnv->boughtContents.insert({ContentId::SecondSlot, ContentId::BattleSpeed, ContentId::DifficultyOption});
+        pGameEnv->tapEffectMode = TapEffectMode::Swipe;
+        game_.goTo(SceneId::Option);
+        game_.wait(1);
+        shoot_("options-every-row");
+        pGameEnv->tapEffectMode = TapEffectMode::None;
+    }
+
 private:
     TestGame& game_;
     Shoot shoot_;
@@ -94,4 +119,6 @@ void drawMenuStates(TestGame& game, const Shoot& shoot) {
     states.drawStoryWindows();
     states.drawSaveSlots();
     states.drawShopWithALongRow();
+    states.drawChart();
+    states.drawOptions();
 }
