@@ -71,7 +71,7 @@ MainPage::MainPage(std::function<void(int)> onMemberTapped)
     addParty();
     addCalendar();
     Util::SetCreateFont(*this, storyCaption(), {600, 455}, Caption, 0.75f, {250, 64, 192});
-    Util::SetCreateSprite(*this, "Image/UI/counter_plate.png", {700, 580}, BalanceStrip);
+    Util::SetCreateSprite(*this, "Image/UI/counter_plate.png", {700, 577}, BalanceStrip);
     Util::SetCreateSpriteLT(*this, "dia.png", {610, 593}, Balance, 0.5f);
     showBalance();
 }
