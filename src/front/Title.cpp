@@ -223,9 +223,10 @@ void Title::FrameMove() {
     if (acceptsTouches()) {
         poll();
         showNewestMessage();
-        logoOpacity_ = std::min<float>(logoOpacity_ + logoFadePerSecond * pGameEnv->frameDelta, opaque);
-        currentScene().child(Logo)->setOpacity(static_cast<int>(logoOpacity_));
     }
+    // The logo comes in behind a message too, so that it is there when the message is closed.
+    logoOpacity_ = std::min<float>(logoOpacity_ + logoFadePerSecond * pGameEnv->frameDelta, opaque);
+    currentScene().child(Logo)->setOpacity(static_cast<int>(logoOpacity_));
     for (const Tag tag : {FirstRow, SecondRow, VideoButton, OfferWallButton, DebugRow}) {
         if (auto* menu = currentScene().child<Menu>(tag)) menu->setEnabled(acceptsTouches());
     }

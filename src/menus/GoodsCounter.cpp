@@ -15,17 +15,20 @@ namespace {
 
 enum Tag { Frame, List, Text };
 
-constexpr Rect view{120, 180, 560, 345};
+constexpr Rect view{120, 192, 560, 333};
+// The window is kept a little short of the layout's bottom, where a screen's edge would cut its frame.
+constexpr Vec2 windowCenter{400, 91};
+constexpr float windowScale = 0.95f;
 
 }  // namespace
 
 GoodsCounter::GoodsCounter(std::span<const ScrollList::Row> rows, std::string_view guide)
     : list_(add(std::make_shared<ScrollList>(view, ScrollList::goods, rows), List)),
       balance_(Util::SetCreateFontLT(*this, "", {40, 580}, Text, 0.6f, {255, 255, 64})),
-      description_(Util::SetCreateFontLT(*this, guide, {50, 145}, Text, 0.75f)) {
+      description_(Util::SetCreateFontLT(*this, guide, {58, 140}, Text, 0.75f)) {
     Util::SetCreateSpriteLT(*this, "dia.png", {10, 580}, Frame, 0.5f);
     Util::DrawBox(*this, view.x, view.y, view.width, view.height, Frame);
-    Util::SetCreateSprite(*this, windowPicture, {400, 85}, Frame);
+    Util::SetCreateSprite(*this, windowPicture, windowCenter, Frame, windowScale);
     showBalance();
 }
 

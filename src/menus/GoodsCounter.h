@@ -11,6 +11,9 @@
 /// selected one. Add it at the origin of a parent whose space is the layout's.
 class GoodsCounter : public engine::Node {
 public:
+    /// Beside the list's lower right corner, clear of its frame and of the window below.
+    static constexpr engine::Vec2 backButtonAt{744, 202};
+
     /// The window shows `guide` until a row is selected.
     GoodsCounter(std::span<const ScrollList::Row> rows, std::string_view guide);
 

@@ -19,8 +19,9 @@ void backTitle() {
 
 void Option::initShow() {
     addBackdrop("BG/option_bg.jpg");
-    addBackButton(currentScene(), {700, 25}, BackButton, backTitle);
-    Util::DrawBox(*Util::addLayoutGroup(Frame), 100, 40, 600, 520, Frame);
+    // The box is only as wide as its rows, so that the back button beside its corner stays clear of the frame.
+    addBackButton(currentScene(), {740, 25}, BackButton, backTitle);
+    Util::DrawBox(*Util::addLayoutGroup(Frame), 130, 40, 540, 520, Frame);
     Util::SetCreateFont(currentScene(), "【オプション】", {400, 530}, Heading);
     Util::addAt(currentScene(), std::make_shared<OptionsPanel>(OptionsPanel::onScreen, difficultyPressCount), {}, Rows);
 }

@@ -78,7 +78,7 @@ void PaymentShop::ReleaseContents(int id) {
 void PaymentShop::initShow() {
     grantEarnedUltimates();
     addBackdrop("BG/collect2_bg.jpg");
-    addBackButton(currentScene(), {744, 189}, BackButton, leaveForTitle);
+    addBackButton(currentScene(), GoodsCounter::backButtonAt, BackButton, leaveForTitle);
     GoodsCounter::addOfferWallButton(currentScene(), OfferWallButton, openOfferWall);
 }
 

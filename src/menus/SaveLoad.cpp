@@ -7,6 +7,7 @@
 #include "menus/MenuParts.h"
 #include "sound/SoundManager.h"
 #include "state/WorldClock.h"
+#include "story/script/StoryKinds.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Names.h"
 #include "toolkit/Sprites.h"
@@ -18,14 +19,16 @@ using ConfigDataManager::autosaveRow;
 
 namespace {
 
-enum Tag { Header = backdropTag + 1, FirstRow = 10, FirstSummary = 20, BackButton = 120 };
+enum Tag { Header = backdropTag + 1, FirstRow = 10, FirstSummary = 20, FirstName = 30, BackButton = 120 };
 enum SummaryTag { Text, Figure };
 
-constexpr Color yellow{255, 255, 64};
-constexpr Color orange{255, 128, 64};
-constexpr Color magenta{255, 0, 255};
-constexpr Color grey{128, 128, 128};
-constexpr Color warning{255, 96, 96};
+// One quiet palette, from the most to the least telling: the file, the chapter, the date, the play time.
+constexpr Color fileInk{236, 212, 146};
+constexpr Color titleInk = white;
+constexpr Color detailInk{184, 194, 232};
+constexpr Color clearedInk{255, 214, 110};
+constexpr Color quietInk{150, 156, 190};
+constexpr Color warning{255, 120, 120};
 
 /// The rows stand close enough for the heading and the back button to share a line above them.
 constexpr int topOfRow(int row) {
@@ -33,6 +36,32 @@ constexpr int topOfRow(int row) {
 }
 constexpr Vec2 headingAt{400, 578};
 constexpr Vec2 backButtonAt{715, 578};
+
+// Where a summary's lines stand, from the row's top edge.
+constexpr float textLeft = 118;
+constexpr float textRight = 684;
+constexpr Vec2 fileAt{textLeft, -9};
+constexpr Vec2 titleAt{textLeft, -31};
+constexpr Vec2 dateAt{textLeft, -66};
+constexpr Vec2 noteAt{textRight, -11};
+constexpr Vec2 roundAt{textRight, -62};
+constexpr Vec2 playedAt{textRight, -84};
+constexpr Vec2 savedAt{textRight, -104};
+constexpr Vec2 firstFigureAt{140, -104};
+constexpr float figureSpacing = 40;
+constexpr Vec2 middleOfRow{400, -70};
+constexpr float fileScale = 0.55f;
+constexpr float titleScale = 0.75f;
+constexpr float dateScale = 0.6f;
+constexpr float detailScale = 0.5f;
+/// The widest a chapter's title is drawn, clear of the notes at the right.
+constexpr float titleRoom = 400;
+
+// The panel's tints.
+constexpr Color usualTint = white;
+constexpr Color emptyTint{176, 176, 196};
+constexpr Color pressedTint{128, 128, 128};
+constexpr Color lockedTint{92, 92, 112};
 
 bool isCleared(const SaveSummary& game) {
     return game.sceneId == static_cast<int>(SceneId::StaffRoll);
@@ -44,35 +73,49 @@ std::string dateText(const WorldDate& date) {
     return fmt::format("{}月{}日 {}時{}分", date.month, date.day, date.hour, date.minute);
 }
 
+/// A story of the main line is shown as the chapter it belongs to, the day and the title of the day's first story,
+/// so that every part of a chapter reads the same; any other story by its own title.
+std::string chapterTitle(int storyId) {
+    if (!StoryId::isInChapter(storyId)) return std::string(TalkContentsData::getStoryTitle(storyId));
+    const int chapter = StoryId::chapterOf(storyId);
+    return fmt::format("{}日目「{}」", chapter, TalkContentsData::getStoryTitle(StoryId::day(chapter)));
+}
+
+Label* addLine(Node& group, std::string_view text, Vec2 at, float scale, Color color, bool flushRight = false) {
+    return flushRight ? Util::SetCreateFontRT(group, text, at, Text, scale, color)
+                      : Util::SetCreateFontLT(group, text, at, Text, scale, color);
+}
+
 /// Fills a group whose origin is at the row's top edge.
 void drawSummary(Node& group, const SaveSummary& game, bool autosave) {
     const WorldDate date = splitWorldTime(game.worldTime);
+    std::string title = chapterTitle(game.storyId);
+    std::string when = dateText(date);
+    if (autosave) {
+        title = fmt::format("{}月{}日 {} 戦闘中", date.month, date.day, Util::getAreaName(Area{game.areaId}));
+        when = fmt::format("{}ターン目", game.battleTurn);
+    }
+    Label* heading = addLine(group, title, titleAt, titleScale, titleInk);
+    const float width = heading->contentSize().width;
+    if (width * titleScale > titleRoom) heading->setScale(titleRoom / width);
+
+    if (isCleared(game)) {
+        addLine(group, "★クリア★", dateAt, dateScale, clearedInk);
+        addLine(group, "データを引き継いで最初から始めることが出来ます", noteAt, detailScale, clearedInk, true);
+    } else {
+        addLine(group, when, dateAt, dateScale, detailInk);
+    }
     if (game.clearCount > 0) {
-        // Below the autosave's name, which takes two lines.
-        const Vec2 at{105, autosave ? -64.0f : -58.0f};
-        Util::SetCreateFontLT(group, fmt::format("{}周目", game.clearCount + 1), at, Text, 0.5f, yellow);
+        addLine(group, fmt::format("{}周目", game.clearCount + 1), roundAt, detailScale, clearedInk, true);
     }
     const auto played = fmt::format("プレイ時間: {}時間{}分", game.playSeconds / secondsPerHour,
                                     game.playSeconds % secondsPerHour / secondsPerMinute);
-    Util::SetCreateFontRT(group, played, {690, -85}, Text, 0.5f, yellow);
-    Util::SetCreateFontRT(group, "更新: " + game.savedAt, {690, -105}, Text, 0.5f, yellow);
-    if (isCleared(game)) {
-        Util::SetCreateFont(group, "データを引き継いで最初から始めることが出来ます", {400, -20}, Text, 0.5f, orange);
-    }
-    Util::SetCreateFont(group, isCleared(game) ? "★クリア★" : dateText(date), {600, -60}, Text, 0.75f, orange);
+    addLine(group, played, playedAt, detailScale, detailInk, true);
+    addLine(group, "更新: " + game.savedAt, savedAt, detailScale, quietInk, true);
 
-    std::string title = TalkContentsData::getStoryTitle(game.storyId);
-    if (autosave) {
-        title = fmt::format("{}月{}日 {} 戦闘中", date.month, date.day, Util::getAreaName(Area{game.areaId}));
-        Util::SetCreateFont(group, fmt::format("{}ターン目", game.battleTurn), {400, -65}, Text, 0.6f, {255, 128, 128});
-    }
-    // A battle's title can be long enough to reach over the date, and a cleared game's caption stands above its own.
-    const float titleAt = autosave ? -32.0f : isCleared(game) ? -45.0f : -40.0f;
-    Util::SetCreateFont(group, title, {400, titleAt}, Text, 0.75f, magenta);
-
-    for (int x = 220; const int unit : game.joinedUnits) {
-        Util::addAt(group, Util::getCharacter(unit)->getMapAnimation(), {x, -98}, Figure);
-        x += 40;
+    for (Vec2 at = firstFigureAt; const int unit : game.joinedUnits) {
+        Util::addAt(group, Util::getCharacter(unit)->getMapAnimation(), at, Figure);
+        at.x += figureSpacing;
     }
 }
 
@@ -142,29 +185,22 @@ void SaveLoad::addRow(int row) {
     Sprite* panel =
         Util::addPicture(currentScene(), "Image/UI/save_load_slot.png", {100, topOfRow(row)}, FirstRow + row);
     panel->setAnchor(anchor::leftTop);
-    const auto name = [panel](std::string_view text, Color color) {
-        Util::SetCreateFontLT(*panel, text, {5, panel->contentSize().height - 25}, Text, 0.5f, color);
-    };
+    Node* group = Util::addAt(currentScene(), std::make_shared<Node>(), {0, topOfRow(row)}, FirstName + row);
     if (slotState[row] == SlotState::Locked) {
-        panel->setOpacity(64);
-        name("未開放", grey);
+        addLine(*group, "未開放", fileAt, fileScale, quietInk);
+        Util::SetCreateFont(*group, "夢の欠片ショップで開放できます", middleOfRow, Text, dateScale, quietInk);
     } else if (row == autosaveRow) {
-        name("バトルファイル\n[オートセーブ]", {64, 255, 64});
+        addLine(*group, "バトルファイル [オートセーブ]", fileAt, fileScale, fileInk);
     } else {
-        name(fmt::format("ファイル{}", row + 1), {255, 192, 255});
+        addLine(*group, fmt::format("ファイル{}", row + 1), fileAt, fileScale, fileInk);
     }
     tintRow(row, /*pressed=*/false);
 }
 
 void SaveLoad::tintRow(int row, bool pressed) {
-    struct Tints {
-        Color usual, empty, pressed;
-    };
-    constexpr Tints slot{white, {192, 192, 192}, grey};
-    constexpr Tints autosave{{255, 160, 160}, {128, 64, 64}, {128, 80, 80}};
-    const Tints& tints = row == autosaveRow ? autosave : slot;
-    const Color atRest = slotState[row] == SlotState::Empty ? tints.empty : tints.usual;
-    currentScene().child(FirstRow + row)->setColor(pressed ? tints.pressed : atRest);
+    const SlotState state = slotState[row];
+    const Color atRest = state == SlotState::Locked ? lockedTint : state == SlotState::Empty ? emptyTint : usualTint;
+    currentScene().child(FirstRow + row)->setColor(pressed ? pressedTint : atRest);
 }
 
 void SaveLoad::DisplaySlotData(int row) {
@@ -174,10 +210,16 @@ void SaveLoad::DisplaySlotData(int row) {
         Util::SetCreateFont(*group, "このデータは壊れているため読み込めません", {400, -60}, Text, 0.6f, warning);
         return;
     }
-    const auto game = ConfigDataManager::summaryOf(row);
-    if (!game || game->storyId < 0 || game->worldTime < 0 || game->areaId < 0) return;
-    slotCleared[row] = isCleared(*game);
+    if (slotState[row] == SlotState::Locked) return;
     Node* group = Util::addAt(currentScene(), std::make_shared<Node>(), {0, topOfRow(row)}, FirstSummary + row);
+    const auto game = ConfigDataManager::summaryOf(row);
+    if (!game || game->storyId < 0 || game->worldTime < 0 || game->areaId < 0) {
+        const bool autosave = row == autosaveRow;
+        Util::SetCreateFont(*group, autosave ? "戦闘が始まると自動でセーブされます" : "データがありません", middleOfRow,
+                            Text, dateScale, quietInk);
+        return;
+    }
+    slotCleared[row] = isCleared(*game);
     drawSummary(*group, *game, row == autosaveRow);
 }
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "story/Filters.h"
 #include "story/plot/Exploration.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Sprites.h"
 
 using namespace engine;
 
@@ -16,9 +16,8 @@ enum Tag { Plate = 63, Rate };
 
 ExplorationPanel::ExplorationPanel(Area area)
     : label_(Util::SetCreateFont(*this, " ", {}, Rate, 0.75f, {245, 160, 48})) {
-    // A light rim round a dark face: the orange and red letters are lost on anything paler.
-    addFilter(*this, {}, {155, 35}, Plate, white, 128);
-    addFilter(*this, {}, {152, 32}, Plate, black, 224);
+    // A dark framed face: the orange and red letters are lost on anything paler.
+    Util::SetCreateSprite(*this, "Image/UI/rate_plate.png", {}, Plate);
     show(area);
 }
 

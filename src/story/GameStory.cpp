@@ -81,7 +81,7 @@ GameStory::GameStory()
           },
           [this] { NextText(); }),
       menuBar_(talkLayer_, std::bind_front(&GameStory::menuClicked, this)),
-      clock_(*Util::addAt(talkLayer_, std::make_shared<ClockWidget>(" "), {}, TalkTag::Clock)),
+      clock_(*Util::addAt(talkLayer_, std::make_shared<ClockWidget>(), {}, TalkTag::Clock)),
       exploration_(*Util::addAt(talkLayer_, std::make_shared<ExplorationPanel>(pGameEnv->areaId), {700, 485},
                                 TalkTag::Exploration)) {
     talkLayer_.setVisible(false);

@@ -21,7 +21,9 @@ enum Tag { Caption = 1, FirstValue = 10, FirstControl = 20 };
 constexpr int rowHeight = 55;
 constexpr int captionX = 150;
 constexpr int controlX = 480;
-constexpr int valueX = 650;
+/// Left of the sliders' centre, so that a long value keeps clear of the plus button.
+constexpr int stepperX = 430;
+constexpr int valueX = 655;
 /// Below their captions' tops.
 constexpr int sliderDrop = 10;
 constexpr int stepperDrop = 12;
@@ -114,7 +116,7 @@ void OptionsPanel::addStepper(Row row, std::string_view caption, float start, St
                               void (OptionsPanel::*handler)(float)) {
     addRow(row, caption);
     const auto stepper = std::make_shared<Stepper>("Image/UI/on_btn.png", range, start, std::bind_front(handler, this));
-    Util::addAt(*this, stepper, {controlX, rowTop(row) - stepperDrop}, FirstControl + int{row});
+    Util::addAt(*this, stepper, {stepperX, rowTop(row) - stepperDrop}, FirstControl + int{row});
 }
 
 Label& OptionsPanel::showValue(Row row, std::string_view text) {

@@ -13,12 +13,34 @@ using namespace engine;
 
 namespace {
 
-// The bar is drawn over the rows, whose text shows through it as it blinks.
-enum Tag { RowText, SelectionBar };
+// The bar is drawn over the rows, whose text shows through it as it blinks. The mark lies under them and stays,
+// so the selected row can be told at any moment of the blink.
+enum Tag { SelectionMark, RowText, SelectionBar };
 
 constexpr float textScale = 0.75f;
 constexpr float barHeight = 30;
 constexpr Color barColor{32, 64, 192};
+constexpr Color markColor{70, 96, 210};
+constexpr int markOpacity = 110;
+constexpr float markEdgeWidth = 4;
+constexpr Color markEdgeColor{255, 214, 110};
+/// Kept clear at the right of the view for its scroll bar.
+constexpr float scrollBarRoom = 16;
+/// Between a row's text and its note.
+constexpr float noteGap = 12;
+
+float noteWidth(const Label& note) {
+    return note.contentSize().width * note.scale().x;
+}
+
+Sprite* addMark(Node& parent, Size size, Color color, int opacity) {
+    auto mark = std::make_shared<Sprite>(frameOf(filterPicture));
+    mark->setScale(size.width / filterPictureSide, size.height / filterPictureSide);
+    mark->setColor(color);
+    mark->setOpacity(opacity);
+    mark->setAnchor(anchor::leftTop);
+    return parent.add(mark, SelectionMark);
+}
 
 }  // namespace
 
@@ -39,6 +61,10 @@ ScrollList::ScrollList(const Rect& view, const Metrics& metrics, std::span<const
       bar_(view_->container().add(makeSelectionBar({metrics.barWidth, barHeight}, barColor), SelectionBar)) {
     bar_->setAnchor(anchor::leftTop);
     bar_->setVisible(false);
+    mark_ = addMark(view_->container(), {metrics.barWidth, barHeight}, markColor, markOpacity);
+    markEdge_ = addMark(view_->container(), {markEdgeWidth, barHeight}, markEdgeColor, opaque);
+    mark_->setVisible(false);
+    markEdge_->setVisible(false);
 
     Node& content = view_->container();
     for (int index = 0; const Row& row : rows) {
@@ -70,8 +96,11 @@ std::optional<int> ScrollList::rowAt(Vec2 scenePoint) const {
 
 void ScrollList::select(std::optional<int> row) {
     selection_ = row && hasRow(*row) ? row : std::nullopt;
-    bar_->setVisible(selection_.has_value());
-    if (selection_) bar_->setPosition({metrics_.textLeft, topOfRow(*selection_) + metrics_.barLift});
+    for (Sprite* piece : {bar_, mark_, markEdge_}) piece->setVisible(selection_.has_value());
+    if (!selection_) return;
+    const Vec2 corner{metrics_.textLeft, topOfRow(*selection_) + metrics_.barLift};
+    for (Sprite* piece : {bar_, mark_}) piece->setPosition(corner);
+    markEdge_->setPosition(corner - Vec2{markEdgeWidth + 2, 0});
 }
 
 void ScrollList::setRow(int index, const Row& row) {
@@ -81,4 +110,10 @@ void ScrollList::setRow(int index, const Row& row) {
     text->setColor(row.color);
     note->setText(row.note);
     note->setColor(row.color);
+    // A long row is drawn smaller rather than cut at the edge of the view.
+    const float right =
+        row.note.empty() ? view_->contentSize().width - scrollBarRoom : metrics_.noteRight - noteWidth(*note) - noteGap;
+    const float room = right - metrics_.textLeft;
+    const float width = text->contentSize().width;
+    text->setScale(width * textScale > room && width > 0 ? room / width : textScale);
 }

@@ -13,7 +13,8 @@ class ScrollView;
 class Sprite;
 }  // namespace engine
 
-/// A scrolling list of text rows with a blinking bar drawn over the selected one. It owns its scroll view and scroll
+/// A scrolling list of text rows with the selected one marked and a blinking bar drawn over it. A row too long for
+/// the view is drawn smaller. It owns its scroll view and scroll
 /// bar, so removing the list removes both. It scrolls by itself but swallows no touch: the screen asks `rowAt` when a
 /// touch ends, and so handles every tap once. Add it at the origin of a parent whose space is the layout's.
 class ScrollList : public engine::Node {
@@ -63,6 +64,8 @@ private:
     Metrics metrics_;
     engine::ScrollView* view_;
     engine::Sprite* bar_;
+    engine::Sprite* mark_;
+    engine::Sprite* markEdge_;
     std::vector<RowLabels> labels_;
     std::optional<int> selection_;
 };

@@ -140,7 +140,8 @@ Sprite* addPanelRule(Node& parent, Vec2 center, float width, int tag) {
 
 void DrawBox(Node& parent, float x, float y, float width, float height, int tag, int frameKind, bool noMargin) {
     constexpr float edge = 10;
-    constexpr int backdropOpacity = 192;
+    // Solid, so that nothing behind the box reads through its text: the night blue of the painted panels.
+    constexpr Color backdropColor{15, 16, 46};
     constexpr int frameKinds = 4;
     const float margin = noMargin ? 0 : edge;
     const Rect box{x - margin, y - margin, width + 2 * margin, height + 2 * margin};
@@ -150,9 +151,9 @@ void DrawBox(Node& parent, float x, float y, float width, float height, int tag,
         piece->setPosition(corner);
         return piece;
     };
-    Sprite* backdrop = addPiece(frameOf(blackPicture), box.origin());
-    backdrop->setScale(box.width / LayoutSize.width, box.height / LayoutSize.height);
-    backdrop->setOpacity(backdropOpacity);
+    Sprite* backdrop = addPiece(frameOf(filterPicture), box.origin());
+    backdrop->setScale(box.width / filterPictureSide, box.height / filterPictureSide);
+    backdrop->setColor(backdropColor);
 
     const bool numbered = frameKind >= 1 && frameKind <= frameKinds;
     Texture* frame = findTexture(numbered ? fmt::format("Image/gne_box0{}.png", frameKind) : "Image/gne_box.png");

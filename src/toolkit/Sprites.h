@@ -75,7 +75,8 @@ engine::NineSlice* addPanel(engine::Node& parent, const engine::Rect& box, int t
 /// A thin gilt line across a panel, between its parts.
 engine::Sprite* addPanelRule(engine::Node& parent, engine::Vec2 center, float width, int tag);
 
-/// A dark framed box around the given area, which is not shifted by the layout's offset. Frame kinds go from 0 to 4.
+/// A solid dark framed box around the given area, which is not shifted by the layout's offset. Frame kinds go from 0
+/// to 4.
 void DrawBox(engine::Node& parent, float x, float y, float width, float height, int tag, int frameKind = 0,
              bool noMargin = false);
 

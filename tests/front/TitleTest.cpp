@@ -109,6 +109,16 @@ TEST(Title, ShowsMessagesOneAtATimeNewestFirst) {
     EXPECT_TRUE(game.waitForText("older", 1));
 }
 
+TEST(Title, TheLogoComesInBehindAMessage) {
+    TitleGame game([](GameEnv_t& env) { env.pendingMessages = {"a message"}; });
+    ASSERT_TRUE(Screen::popupOpen());
+    // It gains 75 of its 255 a second, and so is whole within four seconds.
+    game.wait(4);
+    const engine::Sprite* logo = game.sprite("title_logo.png");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->parent()->opacity(), engine::opaque);
+}
+
 TEST(Title, TheFollowRewardIsPaidOnceAcrossRestarts) {
     const TestSetup setup = onAPhone(std::make_shared<MemoryStore>());
     {

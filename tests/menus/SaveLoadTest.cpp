@@ -76,6 +76,17 @@ TEST_F(SaveScreen, AStoryGoesOnAtItsSavedLine) {
     EXPECT_GE(env().storyTextIndex, 6);
 }
 
+TEST_F(SaveScreen, ASaveMadeMidStoryShowsTheChapterBeingRead) {
+    // The fourth chapter's dream bears the game's own name, which would read as no chapter at all.
+    for (const int story : {StoryId::day(4), StoryId::dream(4), StoryId::afterDream(4)}) {
+        env().storySituation = StorySituation::Scenario;
+        env().storyId = story;
+        saveInto(0);
+        EXPECT_TRUE(game->shows("4日目「モチベーション」")) << story;
+        EXPECT_FALSE(game->shows("PELLUCOR")) << story;
+    }
+}
+
 TEST_F(SaveScreen, AnEncounterIsLoadedAsFreeTimeWithoutItsOldAnswers) {
     env().storySituation = StorySituation::Scenario;
     env().storyId = StoryId::Encounter;

@@ -147,24 +147,26 @@ TEST_F(StatusScreen, EveryPortraitOfTheSheetStandsWholeInTheLayout) {
             EXPECT_GE(box.x, 0) << shown->texture()->path;
             EXPECT_LE(box.maxX(), LayoutSize.width) << shown->texture()->path;
             EXPECT_LE(box.maxY(), LayoutSize.height) << shown->texture()->path;
-            EXPECT_NEAR(box.y, 0, 1) << shown->texture()->path << " stands on the bottom edge";
+            // On the top edge of the description's box, clear of its text and of the back button.
+            EXPECT_NEAR(box.y, 140, 1) << shown->texture()->path << " stands on the description's box";
             // Below the face, where no line or figure lies.
-            game->tap(shown->toScene({shown->contentSize().width / 2, 150}));
+            game->tap(shown->toScene({shown->contentSize().width / 2, 300}));
         }
     }
 }
 
 TEST_F(StatusScreen, TheItemListDimsTheMainPageAndHoldsItsLongestDescriptionInItsWindow) {
     env().items = {{17, 1}};
-    open("item_button.png");
+    open();
+    // Over the main page's back button, which waits behind the list until it closes.
+    const engine::Vec2 back = game->button("back_button.png")->boxInScene().center();
+    game->tapButton("item_button.png");
     const engine::Label* text = game->label(ItemData::getDescription(17));
     const engine::Sprite* window = game->sprite("Image/window.png");
     ASSERT_TRUE(text && window);
     const engine::Rect inside = window->boxInScene();
     EXPECT_GT(text->boxInScene().x, inside.x);
     EXPECT_LT(text->boxInScene().maxX(), inside.maxX());
-    // Over the main page's back button, which waits behind the list until it closes.
-    const engine::Vec2 back = game->button("back_button.png")->boxInScene().center();
     const auto sprites = game->all<engine::Sprite>();
     EXPECT_TRUE(std::ranges::any_of(sprites, [&](const engine::Sprite* sprite) {
         return sprite->texture() && sprite->texture()->path == blackPicture && sprite->opacity() == dimmedOpacity &&
@@ -180,7 +182,7 @@ TEST(Radar, AStatReachesTheRimAt350AndSpeedAt100) {
     EXPECT_FLOAT_EQ(outline[4].length(), 48);
 }
 
-TEST_F(StatusScreen, TheItemListDescribesARowAndGivesWayToOtherPages) {
+TEST_F(StatusScreen, TheItemListDescribesARowAndClosesAtItsButton) {
     env().items = {{2, 1}, {5, 3}};
     open("item_button.png");
     EXPECT_TRUE(game->shows(ItemData::getDescription(2)));
@@ -195,11 +197,28 @@ TEST_F(StatusScreen, TheItemListDescribesARowAndGivesWayToOtherPages) {
     EXPECT_TRUE(close->boxInScene().intersection(balance->boxInScene()).empty());
     game->tap(*close);
     EXPECT_EQ(mode(), StatusMode::Main);
-
-    game->tapButton("item_button.png");
-    game->tapButton("scenario_chart.png");
-    game->pressBack();
     EXPECT_FALSE(game->shows("×3個"));
+}
+
+TEST_F(StatusScreen, TheItemListTakesEveryTapBesideItsFrame) {
+    env().items = {{2, 1}};
+    open();
+    const auto centreOf = [&](std::string_view picture) { return game->button(picture)->boxInScene().center(); };
+    const engine::Vec2 beside[] = {centreOf("back_button.png"), centreOf("scenario_chart.png"),
+                                   centreOf("itemshop.png"), centreOf("item_button.png")};
+    game->tapButton("item_button.png");
+    for (const engine::Vec2 point : beside) {
+        game->tap(point);
+        EXPECT_EQ(pGameEnv->sceneId, SceneId::Status);
+        EXPECT_EQ(mode(), StatusMode::Items) << point.x << ", " << point.y;
+        EXPECT_TRUE(game->shows(ItemData::getDescription(2)));
+    }
+    game->tap(*game->sprite("close_button.png"));
+    EXPECT_EQ(mode(), StatusMode::Main);
+    // Closed, it gives the page its buttons back.
+    game->tap(beside[1]);
+    EXPECT_EQ(mode(), StatusMode::Chart);
+    EXPECT_FALSE(game->shows("×1個"));
 }
 
 TEST_F(StatusScreen, EachExchangeIsPaidOnceAndSaved) {

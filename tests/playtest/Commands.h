@@ -26,7 +26,7 @@ std::string playCampaign(std::uint32_t seed, int playThroughs, bool assisted);
 std::string playMonkey(std::uint32_t seed, long frames);
 std::string checkContent();
 /// At a view of `view` pixels; with `battlesOnly`, only the states of the battles that a play-through cannot reach.
-std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly);
+std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly, bool menusOnly);
 std::string runBenchmark();
 /// A window that shows one colour until it is closed, for the benchmark to compare the game with.
 int showBareWindow();

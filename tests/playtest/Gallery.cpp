@@ -91,8 +91,13 @@ void leafThrough(TestGame& game, Photographer& photographer) {
 
 }  // namespace
 
-std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly) {
+std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly, bool menusOnly) {
     Photographer photographer(folder);
+    if (menusOnly) {
+        TestGame game(TestSetup{.view = view});
+        drawMenuStates(game, [&](const std::string& name) { photographer.take(game, name); });
+        return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
+    }
     if (battlesOnly) {
         TestGame game(TestSetup{.view = view});
         drawBattleStates(game, [&](const std::string& name) { photographer.take(game, name); });
@@ -115,5 +120,7 @@ std::string drawGallery(const std::string& folder, engine::Size view, bool battl
     });
     TestGame states(TestSetup{.view = view});
     drawBattleStates(states, [&](const std::string& name) { photographer.take(states, name); });
+    TestGame menus(TestSetup{.view = view});
+    drawMenuStates(menus, [&](const std::string& name) { photographer.take(menus, name); });
     return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
 }

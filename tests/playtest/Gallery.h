@@ -10,3 +10,6 @@ using Shoot = std::function<void(const std::string&)>;
 
 /// The deployment and the first turn of every map, the hero's orders and the duel's busiest moments.
 void drawBattleStates(TestGame& game, const Shoot& shoot);
+/// The title at rest, the story's backlog and options over a line, every kind of save slot and the shop with a long
+/// row selected.
+void drawMenuStates(TestGame& game, const Shoot& shoot);

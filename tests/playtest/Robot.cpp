@@ -181,5 +181,7 @@ void Robot::walkInTown() {
 }
 
 void Robot::leaveMenu() {
+    // A window over the page, such as the status page's item list, hides the page's back button until it is closed.
+    if (const engine::Sprite* close = game_.sprite("close_button.png")) return game_.tap(*close);
     if (!tapButton("back_button.png")) game_.pressBack();
 }

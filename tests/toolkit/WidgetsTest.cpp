@@ -181,3 +181,37 @@ TEST_F(Widgets, AListReportsOnlyTapsOnRowsInSight) {
     EXPECT_EQ(list.selection(), std::nullopt);
     EXPECT_EQ(game.sprite("filter.png"), nullptr);
 }
+
+TEST_F(Widgets, AListMarksItsSelectedRowThroughTheBlinkAndDrawsALongRowWhole) {
+    const std::vector<ScrollList::Row> rows{
+        {.text = "薬", .note = "×1個"},
+        {.text = "長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長", .note = "×12個"},
+        {.text = "長い名前の薬を三十文字まで並べた列がここにあって右端を越えそうです"},
+    };
+    constexpr Rect view{160, 210, 480, 380};
+    ScrollList& list =
+        *Util::addLayoutGroup(someTag)->add(std::make_shared<ScrollList>(view, ScrollList::inventory, rows));
+    for (int row = 1; row <= 2; ++row) {
+        const Label& text = *game.label(rows[row].text);
+        const Rect box = text.boxInScene();
+        EXPECT_LE(box.maxX(), game.inLayout({view.maxX(), 0}).x) << row;
+        if (const Label* note = rows[row].note.empty() ? nullptr : game.label(rows[row].note)) {
+            EXPECT_LT(box.maxX(), note->boxInScene().x) << row;
+        }
+    }
+
+    list.select(2);
+    const Rect row = game.label(rows[2].text)->boxInScene();
+    for (int frame = 0; frame < 60; ++frame) {
+        game.step();
+        const auto sprites = game.all<Sprite>();
+        EXPECT_TRUE(std::ranges::any_of(sprites,
+                                        [&](const Sprite* sprite) {
+                                            return sprite->texture() &&
+                                                   sprite->texture()->path.ends_with("filter.png") &&
+                                                   sprite->opacity() >= 100 &&
+                                                   sprite->boxInScene().contains(row.center());
+                                        }))
+            << "frame " << frame;
+    }
+}

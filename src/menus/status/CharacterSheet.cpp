@@ -29,11 +29,12 @@ enum Tag {
     Radar,
 };
 
-// The portrait stands on the bottom edge, between the radar and the right edge, so that no gesture of any hero
-// leaves the layout and the hair keeps clear of the radar's labels.
-constexpr float portraitScale = 0.48f;
+// The portrait stands on the description's box, between the radar and the right edge, so that it covers neither
+// the description nor the back button and no gesture of any hero leaves the layout.
+constexpr float portraitScale = 0.38f;
 constexpr Size portraitSize{848, 1200};
-constexpr Vec2 portraitCenter{670, portraitSize.height / 2 * portraitScale};
+constexpr float descriptionTop = 140;
+constexpr Vec2 portraitCenter{672, descriptionTop + portraitSize.height / 2 * portraitScale};
 /// The part of the portrait that counts as its face, around the unit's face point.
 constexpr Size faceZone{120, 80};
 constexpr int troubledPicture = 4;

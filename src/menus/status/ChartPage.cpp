@@ -27,7 +27,17 @@ enum Tag { Frame = backdropTag + 1, Chart, Window, Text, BackButton, DebugSwitch
 // The cursor glows from behind the tapped panel, which keeps the colour that tells how far it was seen.
 enum ContentTag { Lines, Cursor, Plate, Caption };
 
-constexpr Rect viewArea{50, 120, 700, 400};
+/// Its edges fall between the panels of the opening view: the first two columns of routes and the first five days of
+/// the main line stand whole in it.
+constexpr Rect viewArea{25, 115, 750, 415};
+/// Below the view's frame, with room round the synopsis.
+constexpr Vec2 windowCenter{400, 52};
+constexpr float windowHeightScale = 0.58f;
+constexpr Vec2 textCorner{52, 89};
+constexpr float textScale = 0.65f;
+/// Beside the page's title, clear of the view and of the synopsis.
+constexpr Vec2 backButtonAt{722, 568};
+constexpr Vec2 debugSwitchAt{10, 590};
 constexpr std::string_view platePicture = "Image/name_panel.png";
 constexpr Color dark{32, 32, 32};
 constexpr Color grey{128, 128, 128};
@@ -93,15 +103,15 @@ Node& cursorIn(Node& content) {
 }  // namespace
 
 ChartPage::ChartPage(Close close, bool& showAll)
-    : showAll_(showAll), text_(Util::SetCreateFontLT(*this, "", {60, 90}, Text, 0.75f)) {
+    : showAll_(showAll), text_(Util::SetCreateFontLT(*this, "", textCorner, Text, textScale)) {
     Util::SetCreateSprite(*this, "BG/chapter_bg.jpg", layoutCenter, backdropTag);
     if (pGameEnv->debugMode) {
-        Util::SetCreateSpriteLT(*this, "Image/window_s.png", {720, 590}, DebugSwitch);
-        Util::SetCreateFontLT(*this, "ﾃﾞﾊﾞｯｸﾞ表示", {720, 590}, DebugSwitch, 0.5f);
+        Util::SetCreateSpriteLT(*this, "Image/window_s.png", debugSwitchAt, DebugSwitch);
+        Util::SetCreateFontLT(*this, "ﾃﾞﾊﾞｯｸﾞ表示", debugSwitchAt, DebugSwitch, 0.5f);
     }
-    addBackButton(*this, {745, 20}, BackButton, std::move(close));
+    addBackButton(*this, backButtonAt, BackButton, std::move(close));
     Util::DrawBox(*this, viewArea.x, viewArea.y, viewArea.width, viewArea.height, Frame, 1);
-    Util::addPicture(*this, windowPicture, {400, 55}, Window)->setScale(1, 0.65f);
+    Util::addPicture(*this, windowPicture, windowCenter, Window)->setScale(1, windowHeightScale);
     createChartScene();
     startUpdate([this](float) { view_->setTouchEnabled(!Screen::popupOpen()); });
 }

@@ -50,7 +50,7 @@ void askToLeaveForTheTitle() {
 ExchangePage::ExchangePage(Close close) {
     Util::SetCreateSprite(*this, "BG/itemshop_bg.jpg", layoutCenter, backdropTag);
     Util::SetCreateFont(*this, "～アイテム交換所～", {400, 570}, Heading, 1, {64, 255, 255});
-    addBackButton(*this, {744, 189}, Buttons, std::move(close));
+    addBackButton(*this, GoodsCounter::backButtonAt, Buttons, std::move(close));
     GoodsCounter::addOfferWallButton(*this, Buttons, askToLeaveForTheTitle);
     ReDispScroll();
 }

@@ -26,8 +26,8 @@ constexpr Vec2 closeCenter{640, view.maxY() + 10};
 constexpr Rgba backing{14, 16, 46, 236};
 /// The frame's margin around the view.
 constexpr float margin = 10;
-/// Flattened, so that the description's window ends above the bottom of the screen, and narrowed to leave the main
-/// page's exchange and back buttons beside it. The longest description still fits.
+/// Flattened, so that the description's window ends above the bottom of the screen, and narrowed to the list's width.
+/// The longest description still fits.
 constexpr Vec2 windowScale{0.76f, 0.62f};
 constexpr Vec2 windowCenter{400, 57};
 
@@ -37,7 +37,7 @@ ItemPage::ItemPage(Close close)
     : close_(std::move(close)),
       description_(Util::SetCreateFontLT(*this, "", {150, 65}, Text, 0.75f)),
       closeButton_(Util::addPicture(*this, closePicture, closeCenter, CloseButton)) {
-    // The main page's buttons, which the description's window partly covers, wait behind a dimmer until it closes.
+    // The main page waits behind a dimmer until the list closes; its buttons are hidden meanwhile.
     Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, dimmedOpacity);
     if (Sprite* window = Util::SetCreateSprite(*this, windowPicture, windowCenter, Window)) {
         window->setScale(windowScale.x, windowScale.y);

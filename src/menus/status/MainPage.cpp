@@ -71,10 +71,7 @@ MainPage::MainPage(std::function<void(int)> onMemberTapped)
     addParty();
     addCalendar();
     Util::SetCreateFont(*this, storyCaption(), {600, 455}, Caption, 0.75f, {250, 64, 192});
-    if (Sprite* strip = Util::SetCreateSprite(*this, filterPicture, {700, 580}, BalanceStrip, 1, 128)) {
-        strip->setScale(20, 3.5f);
-        strip->setColor(black);
-    }
+    Util::SetCreateSprite(*this, "Image/UI/counter_plate.png", {700, 577}, BalanceStrip);
     Util::SetCreateSpriteLT(*this, "dia.png", {610, 593}, Balance, 0.5f);
     showBalance();
 }
@@ -112,6 +109,12 @@ void MainPage::addButton(std::string_view stem, Vec2 position, std::function<voi
     Util::addButton(*this, stem, position, Buttons, [onClick = std::move(onClick)] {
         if (!Screen::popupOpen()) onClick();
     });
+}
+
+void MainPage::showButtons(bool shown) {
+    for (const auto& node : children()) {
+        if (node->tag() == Buttons) node->setVisible(shown);
+    }
 }
 
 void MainPage::showBalance() {

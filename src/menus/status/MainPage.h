@@ -16,6 +16,8 @@ public:
 
     /// The button does nothing while a popup is open.
     void addButton(std::string_view stem, engine::Vec2 position, std::function<void()> onClick);
+    /// Hidden, the buttons take no tap: a window over the page hides them while it is open.
+    void showButtons(bool shown);
     void showBalance();
     void tapped(engine::Vec2 scenePoint) override;
 

@@ -26,6 +26,8 @@ void Status::openPage(StatusMode mode, Arguments&... arguments) {
     currentScene().removeChild(PageTag);
     page_ = Util::addAt(currentScene(), std::make_shared<Page>([this] { backStatus(); }, arguments...), {}, PageTag);
     main_->setVisible(mode == StatusMode::Items);
+    // The item list is a window over the main page: a tap beside it must not reach the page's buttons.
+    main_->showButtons(mode != StatusMode::Items);
     playSound(sound::select);
 }
 
@@ -59,6 +61,7 @@ void Status::backStatus() {
     currentScene().removeChild(PageTag);
     page_ = main_;
     main_->setVisible(true);
+    main_->showButtons(true);
     main_->showBalance();
     decline();
 }

@@ -30,7 +30,8 @@ Backlog::Backlog(const StoryData& script, int lastLine) {
     constexpr Size window{580, 600};
     // The whole story reads as behind the log: its portraits, the face in the window and the window itself.
     Util::SetCreateSprite(*this, blackPicture, layoutCenter, Dimmer, 1, dimmedOpacity);
-    Util::DrawBox(*this, 100, 0, 600, 600, Frame);
+    // Without a margin, so that its frame shows at the top and the bottom of the screen too.
+    Util::DrawBox(*this, 100, 0, 600, 600, Frame, 0, /*noMargin=*/true);
     Util::SetCreateSprite(*this, closePicture, {700, 570}, CloseButton);
 
     const auto text = std::make_shared<Label>(mainFont, transcript(script, lastLine));

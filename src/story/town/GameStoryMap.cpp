@@ -34,7 +34,7 @@ GameStoryMap::GameStoryMap()
                                       {64, 192, 192})),
       exploration_(
           *Util::addAt(map_, std::make_shared<ExplorationPanel>(currentArea_), {700, 440}, TownTag::Exploration)),
-      clock_(*Util::addAt(map_, std::make_shared<ClockWidget>("     "), {}, TownTag::Clock)) {}
+      clock_(*Util::addAt(map_, std::make_shared<ClockWidget>(), {}, TownTag::Clock)) {}
 
 void GameStoryMap::initShow() {
     Util::createBackGroundFit();

@@ -48,8 +48,8 @@ struct Axis {
 };
 
 constexpr Axis radarAxes[] = {
-    {"HP", {0, -96}},    {"SP", {68, -68}},   {"攻撃", {96, -16}},  {"防御", {82, 49}},   {"速さ", {32, 91}},
-    {"回避", {-32, 91}}, {"命中", {-82, 49}}, {"回復", {-96, -16}}, {"魔力", {-68, -68}},
+    {"HP", {0, -96}},    {"SP", {68, -68}},   {"攻撃", {96, -16}},    {"防御", {82, 49}},   {"速さ", {32, 91}},
+    {"回避", {-32, 91}}, {"命中", {-82, 49}}, {"SP回復", {-96, -16}}, {"魔力", {-68, -68}},
 };
 
 /// Of a UTF-8 text.
@@ -70,10 +70,12 @@ void drawRadar(Canvas& canvas) {
         canvas.line({}, axis.end).stroke(cyan.withAlpha(0.35), 0.8);
         star(canvas, axis.end, 4.5).fill(paleGold);
         // The portrait stands behind the radar, and a raised hand must not swallow a caption.
-        const Point at{axis.end.x * 1.18, axis.end.y * 1.14};
-        const double width = 12.0 * static_cast<double>(letters(axis.name)) + 8;
-        canvas.rectangle({at.x - width / 2, at.y - 9, width, 18}, 6).fill(night.withAlpha(0.85));
-        caption(canvas, axis.name, at, {.size = 12}, cyan);
+        // Large enough to read on the smallest screen, where the picture is drawn at its own size.
+        constexpr double letterSize = 16;
+        const Point at{axis.end.x * 1.22, axis.end.y * 1.17};
+        const double width = letterSize * static_cast<double>(letters(axis.name)) + 8;
+        canvas.rectangle({at.x - width / 2, at.y - 11, width, 22}, 7).fill(night.withAlpha(0.85));
+        caption(canvas, axis.name, at, {.size = letterSize}, cyan);
     }
 }
 
@@ -97,7 +99,8 @@ void drawMottoRing(Canvas& canvas) {
 
 void addCharts(Pictures& pictures) {
     pictures.add("calendar.jpg", 360, 240, drawCalendar);
-    pictures.add("Image/radar.png", 256, 256, drawRadar);
+    // Wider than the web, for the captions at the ends of its axes.
+    pictures.add("Image/radar.png", 320, 320, drawRadar);
     pictures.add("text_symbol_font.png", 140, 140, drawMottoRing);
 }
 

@@ -124,7 +124,6 @@ void drawCharacterSheet(Canvas& canvas, const Drawings& drawings) {
     }
     ruledLines(canvas, {0, 32, 390, 1}, 7, 32);
     panel(canvas, {3, 262, 466, 192}, {.opacity = 0.8, .notch = 5, .lineWidth = 1});
-    caption(canvas, "SKILLS", {420, 252}, {.size = 12, .spacing = 3, .typeface = headingTypeface}, gold);
     ruledLines(canvas, {8, 297, 456, 1}, 5, 30);
     canvas.scoped([&] {
         canvas.translate({540, 430}).scale(1, 0.28);

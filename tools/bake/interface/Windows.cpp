@@ -17,9 +17,9 @@ void watermark(Canvas& canvas, Point center, double radius) {
     star(canvas, center + Point{-1.45, 0.55} * radius, radius * 0.2).fill(ink);
 }
 
-/// It is also shown at a quarter of its size, so its lines are heavy.
+/// It is also shown at a quarter of its size, so its lines are heavy. Choices stand on it over faces, so it is solid.
 void drawWindow(Canvas& canvas) {
-    panel(canvas, canvas.box().inset(4), {.notch = 14, .lineWidth = 2.6});
+    panel(canvas, canvas.box().inset(4), {.opacity = 1, .notch = 14, .lineWidth = 2.6});
     watermark(canvas, {684, 108}, 40);
 }
 
@@ -28,14 +28,15 @@ void drawSolidPanel(Canvas& canvas) {
     panel(canvas, canvas.box().inset(3), {.opacity = 1, .notch = 10, .lineWidth = 2});
 }
 
+/// Solid: the buttons of the screen behind must not read through its text.
 void drawPopup(Canvas& canvas) {
-    panel(canvas, canvas.box().inset(4), {.opacity = 0.97, .notch = 14, .lineWidth = 2});
+    panel(canvas, canvas.box().inset(4), {.opacity = 1, .notch = 14, .lineWidth = 2});
     watermark(canvas, {345, 160}, 44);
     divider(canvas, {210, 27.5}, 300);
 }
 
 void drawTutorialWindow(Canvas& canvas) {
-    panel(canvas, canvas.box().inset(4), {.opacity = 0.97, .notch = 14, .lineWidth = 2, .body = darker(indigo, 0.45)});
+    panel(canvas, canvas.box().inset(4), {.opacity = 1, .notch = 14, .lineWidth = 2, .body = darker(indigo, 0.45)});
     divider(canvas, {300, 55.5}, 480);
 }
 
@@ -60,6 +61,11 @@ void drawStoryWindow(Canvas& canvas) {
 /// Its text is centred five pixels below the picture's middle.
 void drawHintBar(Canvas& canvas) {
     panel(canvas, {3, 13, 534, 42}, {.opacity = 0.88, .notch = 7, .lineWidth = 1.2});
+}
+
+/// A small framed plate under one line of bright text: the exploration rate, the balance.
+void drawCounterPlate(Canvas& canvas) {
+    panel(canvas, canvas.box().inset(2), {.opacity = 1, .notch = 7, .lineWidth = 1.2, .body = darker(indigo, 0.2)});
 }
 
 void drawClockPlate(Canvas& canvas) {
@@ -135,6 +141,8 @@ void addWindows(Pictures& pictures) {
     pictures.add("Image/UI/text_window.png", 800, 200, drawStoryWindow);
     pictures.add("Image/description.png", 540, 58, drawHintBar);
     pictures.add("Image/timer_filter.png", 190, 64, drawClockPlate);
+    pictures.add("Image/UI/rate_plate.png", 164, 40, drawCounterPlate);
+    pictures.add("Image/UI/counter_plate.png", 196, 40, drawCounterPlate);
     pictures.add("Image/UI/save_load_slot.png", 600, 130, drawSaveSlot);
     pictures.add("Image/battle_status.png", 130, 410, drawUnitPanel);
     pictures.add("Image/battle_window.png", 200, 690, drawForecastWindow);
