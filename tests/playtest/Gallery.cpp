@@ -115,5 +115,10 @@ std::string drawGallery(const std::string& folder, engine::Size view, bool battl
     });
     TestGame states(TestSetup{.view = view});
     drawBattleStates(states, [&](const std::string& name) { photographer.take(states, name); });
-    return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
+    const std::size_t bodies = drawCastBodies(folder);
+    return fmt::format("gallery: {} pictures in {}", photographer.pictures() + bodies, folder);
+}
+
+std::string drawCastGallery(const std::string& folder) {
+    return fmt::format("gallery: {} pictures in {}", drawCastBodies(folder), folder);
 }

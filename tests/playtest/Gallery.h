@@ -10,3 +10,7 @@ using Shoot = std::function<void(const std::string&)>;
 
 /// The deployment and the first turn of every map, the hero's orders and the duel's busiest moments.
 void drawBattleStates(TestGame& game, const Shoot& shoot);
+
+/// Each hero's every body at full size, side by side in a picture of its own, and everyone's first body together.
+/// Gives the number of pictures.
+std::size_t drawCastBodies(const std::string& folder);

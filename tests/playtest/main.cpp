@@ -60,6 +60,8 @@ int main(int argc, char** argv) try {
         ->type_name("WxH");
     bool battlesOnly = false;
     gallery->add_flag("--battles", battlesOnly, "Only the states of the battles that a play-through passes by");
+    bool castOnly = false;
+    gallery->add_flag("--cast", castOnly, "Only the heroes' bodies, each at full size beside the hero's others");
     options.add_subcommand("bench", "Measure speed and memory");
     auto* bareWindow = options.add_subcommand("bare-window")->group("");
     CLI11_PARSE(options, argc, argv);
@@ -71,7 +73,7 @@ int main(int argc, char** argv) try {
         fmt::print("{}\n", *campaign  ? playCampaign(seed, playThroughs, assisted)
                            : *monkey  ? playMonkey(seed, frames)
                            : *content ? checkContent()
-                           : *gallery ? drawGallery(folder, view, battlesOnly)
+                           : *gallery ? (castOnly ? drawCastGallery(folder) : drawGallery(folder, view, battlesOnly))
                                       : runBenchmark());
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("seed {}: {}", seed, failure.what()));
