@@ -27,6 +27,8 @@ std::string playMonkey(std::uint32_t seed, long frames);
 std::string checkContent();
 /// At a view of `view` pixels; with `battlesOnly`, only the states of the battles that a play-through cannot reach.
 std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly, bool menusOnly);
+/// Only the heroes' bodies, each at full size beside the hero's others.
+std::string drawCastGallery(const std::string& folder);
 std::string runBenchmark();
 /// A window that shows one colour until it is closed, for the benchmark to compare the game with.
 int showBareWindow();

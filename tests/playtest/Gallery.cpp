@@ -122,5 +122,10 @@ std::string drawGallery(const std::string& folder, engine::Size view, bool battl
     drawBattleStates(states, [&](const std::string& name) { photographer.take(states, name); });
     TestGame menus(TestSetup{.view = view});
     drawMenuStates(menus, [&](const std::string& name) { photographer.take(menus, name); });
-    return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
+    const std::size_t bodies = drawCastBodies(folder);
+    return fmt::format("gallery: {} pictures in {}", photographer.pictures() + bodies, folder);
+}
+
+std::string drawCastGallery(const std::string& folder) {
+    return fmt::format("gallery: {} pictures in {}", drawCastBodies(folder), folder);
 }

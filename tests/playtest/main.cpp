@@ -62,6 +62,8 @@ int main(int argc, char** argv) try {
     gallery->add_flag("--battles", battlesOnly, "Only the states of the battles that a play-through passes by");
     bool menusOnly = false;
     gallery->add_flag("--menus", menusOnly, "Only the states of the menus and windows that a play-through passes by");
+    bool castOnly = false;
+    gallery->add_flag("--cast", castOnly, "Only the heroes' bodies, each at full size beside the hero's others");
     options.add_subcommand("bench", "Measure speed and memory");
     auto* bareWindow = options.add_subcommand("bare-window")->group("");
     CLI11_PARSE(options, argc, argv);
@@ -70,11 +72,12 @@ int main(int argc, char** argv) try {
 
     if (*bareWindow) return showBareWindow();
     try {
-        fmt::print("{}\n", *campaign  ? playCampaign(seed, playThroughs, assisted)
-                           : *monkey  ? playMonkey(seed, frames)
-                           : *content ? checkContent()
-                           : *gallery ? drawGallery(folder, view, battlesOnly, menusOnly)
-                                      : runBenchmark());
+        fmt::print("{}\n",
+                   *campaign  ? playCampaign(seed, playThroughs, assisted)
+                   : *monkey  ? playMonkey(seed, frames)
+                   : *content ? checkContent()
+                   : *gallery ? (castOnly ? drawCastGallery(folder) : drawGallery(folder, view, battlesOnly, menusOnly))
+                              : runBenchmark());
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("seed {}: {}", seed, failure.what()));
     }
