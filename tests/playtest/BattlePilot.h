@@ -13,6 +13,9 @@ public:
     struct Habits {
         int whim = 0;         ///< With another the heroes go other ways.
         bool trains = false;  ///< Spends thousands of turns on the healer's practice when there is a chance.
+        /// Plays as a new player does: walks each hero at the nearest enemy and attacks it, and in the duel only fires
+        /// the first skill that the SP pays for. No map skills, items, postures, first aid or retreats.
+        bool newcomer = false;
     };
 
     BattlePilot(TestGame& game, Habits habits) : game_(game), habits_(habits) {}
@@ -29,6 +32,9 @@ private:
     void move(const BattleMap& map, const Character& hero);
     void aimAt(const BattleMap& map, const Character* target);
     void fight(const BattleRealTime& duel);
+    void giveNewcomersOrders(const BattleMap& map);
+    void moveNewcomer(const BattleMap& map, const Character& hero);
+    void fightAsNewcomer(const BattleRealTime& duel);
     void panTo(const BattleMap& map, Cell cell);
     bool tapPicture(std::string_view picture);
 

@@ -41,7 +41,13 @@ int main(int argc, char** argv) try {
     campaign->add_flag("--assisted", assisted, "Switch on endless SP and triple experience");
     auto* monkey = options.add_subcommand("monkey", "Interrupt the robot with bursts of random input");
     monkey->add_option("--frames", frames);
-    for (auto* command : {campaign, monkey}) command->add_option("--seed", seed);
+    auto* newcomer =
+        options.add_subcommand("newcomer", "Play the first three nights as a new player, on every difficulty");
+    int plays = 100;
+    int difficulty = 0;
+    newcomer->add_option("--plays", plays, "New games on each difficulty, from the seed on");
+    newcomer->add_option("--difficulty", difficulty, "Only this one, 1 to 4");
+    for (auto* command : {campaign, monkey, newcomer}) command->add_option("--seed", seed);
     auto* content = options.add_subcommand("content", "Read every script along every branch");
     auto* gallery = options.add_subcommand("gallery", "Draw every screen and page");
     gallery->add_option("DIR", folder)->required();
@@ -68,11 +74,12 @@ int main(int argc, char** argv) try {
 
     if (*bareWindow) return showBareWindow();
     try {
-        fmt::print("{}\n", *campaign  ? playCampaign(seed, playThroughs, assisted)
-                           : *monkey  ? playMonkey(seed, frames)
-                           : *content ? checkContent()
-                           : *gallery ? drawGallery(folder, view, battlesOnly)
-                                      : runBenchmark());
+        fmt::print("{}\n", *campaign   ? playCampaign(seed, playThroughs, assisted)
+                           : *monkey   ? playMonkey(seed, frames)
+                           : *newcomer ? playAsNewcomer(seed, plays, difficulty)
+                           : *content  ? checkContent()
+                           : *gallery  ? drawGallery(folder, view, battlesOnly)
+                                       : runBenchmark());
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("seed {}: {}", seed, failure.what()));
     }
