@@ -28,6 +28,7 @@ public:
     /// The hero who is acting, or null.
     const Character* selected() const { return stage_.selected; }
     const FieldView& field() const { return stage_.field; }
+    const StatusCorner& status() const { return stage_.status; }
 
 private:
     void InitTransitionFinish();
