@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <array>
 #include <cstdio>
@@ -27,7 +28,8 @@ struct NightTally {
 
 struct Tally {
     std::array<NightTally, nightCount> nights;
-    int gameOvers = 0;  ///< Also those in a fight of the free time.
+    std::vector<std::string> hidden;  ///< Heroes that the first view of a night's battle hid, and where.
+    int gameOvers = 0;                ///< Also those in a fight of the free time.
     int plays = 0;
 };
 
@@ -40,20 +42,44 @@ int schoolNight() {
     return 0;
 }
 
+/// The names of the heroes whose cells the opening view leaves under a bar, a button or the window's edge.
+std::vector<std::string> hiddenHeroes(TestGame& game, const BattleMap& map) {
+    using engine::Rect;
+    const engine::Vec2 low = game.inLayout({0, 0});
+    const engine::Vec2 high = game.inLayout({800, 600});
+    std::vector<Rect> covers;
+    for (const std::string_view picture : {"description.png", "turn_change_p.png", "item_button.png", "trun_end.png"}) {
+        if (const engine::Node* node = game.sprite(picture)) covers.push_back(node->boxInScene());
+    }
+    if (const engine::Node* number = game.label("ターン目")) covers.push_back(number->boxInScene());
+    std::vector<std::string> hidden;
+    for (const Character* hero : living(currentBoard().party)) {
+        const engine::Vec2 center = map.field().scenePointOf(hero->tacticsPos);
+        const engine::Vec2 corner = map.field().scenePointOf(hero->tacticsPos + Cell{1, 1});
+        const engine::Vec2 half{std::abs(corner.x - center.x) / 2, std::abs(corner.y - center.y) / 2};
+        const Rect cell{center - half, engine::Size{2 * half.x, 2 * half.y}};
+        bool clear = cell.x >= low.x && cell.y >= low.y && cell.maxX() <= high.x && cell.maxY() <= high.y;
+        for (const Rect& cover : covers) clear = clear && cover.intersection(cell).empty();
+        if (!clear) hidden.push_back(hero->displayName);
+    }
+    return hidden;
+}
+
 int fallenHeroes() {
     const Units party = currentBoard().party;
     return static_cast<int>(party.size() - living(party).size());
 }
 
 /// Plays one game from an empty store until night 3 is over or the game is.
-void playOnce(std::uint32_t seed, Difficulty difficulty, Tally& tally) {
-    TestGame game({.store = std::make_shared<MemoryStore>(), .seed = seed << 16U});
+void playOnce(std::uint32_t seed, Difficulty difficulty, engine::Size view, Tally& tally) {
+    TestGame game({.store = std::make_shared<MemoryStore>(), .seed = seed << 16U, .view = view});
     Robot::Diary diary{.newcomer = true};
     Robot robot(game, diary);
     ++tally.plays;
     int night = 0;  ///< The last night whose battle began.
     int fallen = 0;
     bool won = false;
+    bool looked = false;
     const auto settle = [&] {
         if (night == 0) return;
         tally.nights[night - 1].fallen += fallen;
@@ -75,25 +101,32 @@ void playOnce(std::uint32_t seed, Difficulty difficulty, Tally& tally) {
             night = schoolNight();
             fallen = 0;
             won = false;
+            looked = false;
             ++tally.nights[night - 1].reached;
         }
         if (pBattleInfo->mode == BattleSubMode::GridMap) fallen = std::max(fallen, fallenHeroes());
         const auto* battle = Screen::current<GameBattleManager>();
         const auto* map = battle ? battle->subScreen<BattleMap>() : nullptr;
         won = won || (map && map->battlePhase() == BattleMapPhase::VictoryShown);
+        if (map && !looked && map->turnSide() == TurnSide::Player &&
+            map->battlePhase() == BattleMapPhase::ChoosingUnit) {
+            looked = true;
+            for (const std::string& name : hiddenHeroes(game, *map))
+                tally.hidden.push_back(fmt::format("{} on night {} (seed {})", name, night, seed));
+        }
     }
     fail(game, "the three nights take too long");
 }
 
 }  // namespace
 
-std::string playAsNewcomer(std::uint32_t firstSeed, int plays, int onlyDifficulty) {
+std::string playAsNewcomer(std::uint32_t firstSeed, int plays, int onlyDifficulty, engine::Size view) {
     std::string report;
     for (int level = static_cast<int>(Difficulty::Easy); level <= static_cast<int>(Difficulty::Carnage); ++level) {
         if (onlyDifficulty != 0 && level != onlyDifficulty) continue;
         const auto difficulty = static_cast<Difficulty>(level);
         Tally tally;
-        for (int play = 0; play < plays; ++play) playOnce(firstSeed + play, difficulty, tally);
+        for (int play = 0; play < plays; ++play) playOnce(firstSeed + play, difficulty, view, tally);
         report += fmt::format("{} ({}), {} plays:", Util::getDifficultyName(difficulty), level, tally.plays);
         for (int night = 0; night < nightCount; ++night) {
             const NightTally& row = tally.nights[night];
@@ -101,6 +134,8 @@ std::string playAsNewcomer(std::uint32_t firstSeed, int plays, int onlyDifficult
                                   row.reached, row.won, row.fallen, row.endedGame);
         }
         report += fmt::format(" game over in all {}\n", tally.gameOvers);
+        if (!tally.hidden.empty())
+            report += fmt::format("  hidden at the opening: {}\n", fmt::join(tally.hidden, ", "));
     }
     return report;
 }

@@ -51,19 +51,21 @@ int main(int argc, char** argv) try {
     auto* content = options.add_subcommand("content", "Read every script along every branch");
     auto* gallery = options.add_subcommand("gallery", "Draw every screen and page");
     gallery->add_option("DIR", folder)->required();
-    gallery
-        ->add_option_function<std::string>(
-            "--view",
-            [&](const std::string& text) {
-                int width = 0, height = 0;
-                char by = 0;
-                if (std::sscanf(text.c_str(), "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width <= 0 ||
-                    height <= 0)
-                    throw CLI::ValidationError("--view", fmt::format("\"{}\" is not a size such as 800x600", text));
-                view = {width, height};
-            },
-            "The window's size in pixels (1280x720)")
-        ->type_name("WxH");
+    for (auto* command : {gallery, newcomer}) {
+        command
+            ->add_option_function<std::string>(
+                "--view",
+                [&](const std::string& text) {
+                    int width = 0, height = 0;
+                    char by = 0;
+                    if (std::sscanf(text.c_str(), "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width <= 0 ||
+                        height <= 0)
+                        throw CLI::ValidationError("--view", fmt::format("\"{}\" is not a size such as 800x600", text));
+                    view = {width, height};
+                },
+                "The window's size in pixels (1280x720)")
+            ->type_name("WxH");
+    }
     bool battlesOnly = false;
     gallery->add_flag("--battles", battlesOnly, "Only the states of the battles that a play-through passes by");
     options.add_subcommand("bench", "Measure speed and memory");
@@ -76,7 +78,7 @@ int main(int argc, char** argv) try {
     try {
         fmt::print("{}\n", *campaign   ? playCampaign(seed, playThroughs, assisted)
                            : *monkey   ? playMonkey(seed, frames)
-                           : *newcomer ? playAsNewcomer(seed, plays, difficulty)
+                           : *newcomer ? playAsNewcomer(seed, plays, difficulty, view)
                            : *content  ? checkContent()
                            : *gallery  ? drawGallery(folder, view, battlesOnly)
                                        : runBenchmark());
