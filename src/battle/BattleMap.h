@@ -39,6 +39,8 @@ private:
     void checkEnd();
     void advanceTurn();
     void startVictory();
+    /// The victory waits for a tap, and says so.
+    void showTapPrompt() const;
     bool takesGestures() const;
     bool offerSkip(engine::Vec2 point) const;
     void tapInPlayersTurn(engine::Vec2 point);
