@@ -258,7 +258,12 @@ void BattlePilot::fightAsNewcomer(const BattleRealTime& duel) {
     default: return game_.tap(game_.inLayout(nothingInDuel));
     }
     const Character& hero = *engagedPlayer();
-    for (int slot = 0; slot < skillSlots; ++slot) {
+    // "Danger" as a newcomer reads it: a third of the HP is left.
+    if (habits_.heedsAdvice && hero.Hp < hero.HpMax / 3) {
+        if (pBattleInfo->battleElapsed > secondsBeforeRetreat) return game_.tap(game_.inLayout(retreatButton));
+        if (hero.Sp >= firstAidCost) return game_.tap(game_.inLayout(firstAidButton));
+    }
+    for (int slot = 0; slot < skillSlots && !habits_.onlyWatches; ++slot) {
         const int cost = duel.skillBar().costOf(slot);
         if (hero.skillIds[slot] != noSkill && duel.skillBar().inUpperRow(slot) && cost <= hero.Sp) {
             return game_.tap(duel.skillBar().scenePointOf(slot));

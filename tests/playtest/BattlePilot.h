@@ -16,6 +16,10 @@ public:
         /// Plays as a new player does: walks each hero at the nearest enemy and attacks it, and in the duel only fires
         /// the first skill that the SP pays for. No map skills, items, postures, first aid or retreats.
         bool newcomer = false;
+        bool onlyWatches = false;  ///< A newcomer who takes the duel's tutorial at its word, and fires no skill.
+        /// A newcomer who does what the duel's tutorial tells when the hero is in danger: gives first aid while the SP
+        /// is there and retreats once that is allowed.
+        bool heedsAdvice = false;
     };
 
     BattlePilot(TestGame& game, Habits habits) : game_(game), habits_(habits) {}

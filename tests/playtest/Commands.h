@@ -26,7 +26,12 @@ std::string playCampaign(std::uint32_t seed, int playThroughs, bool assisted);
 std::string playMonkey(std::uint32_t seed, long frames);
 /// Plays `plays` new games as a new player would, on each difficulty or on `difficulty` alone when it is above 0, and
 /// counts how each of the first three nights ends.
-std::string playAsNewcomer(std::uint32_t firstSeed, int plays, int difficulty, engine::Size view);
+struct NewcomerPlay {
+    engine::Size view;
+    bool onlyWatches = false;  ///< Fires no skill in a duel.
+    bool heedsAdvice = false;  ///< Gives first aid and retreats when a hero is in danger, as the tutorial says.
+};
+std::string playAsNewcomer(std::uint32_t firstSeed, int plays, int difficulty, const NewcomerPlay& how);
 std::string checkContent();
 /// At a view of `view` pixels; with `battlesOnly`, only the states of the battles that a play-through cannot reach.
 std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly);

@@ -71,9 +71,9 @@ int fallenHeroes() {
 }
 
 /// Plays one game from an empty store until night 3 is over or the game is.
-void playOnce(std::uint32_t seed, Difficulty difficulty, engine::Size view, Tally& tally) {
-    TestGame game({.store = std::make_shared<MemoryStore>(), .seed = seed << 16U, .view = view});
-    Robot::Diary diary{.newcomer = true};
+void playOnce(std::uint32_t seed, Difficulty difficulty, const NewcomerPlay& how, Tally& tally) {
+    TestGame game({.store = std::make_shared<MemoryStore>(), .seed = seed << 16U, .view = how.view});
+    Robot::Diary diary{.newcomer = true, .onlyWatches = how.onlyWatches, .heedsAdvice = how.heedsAdvice};
     Robot robot(game, diary);
     ++tally.plays;
     int night = 0;  ///< The last night whose battle began.
@@ -120,13 +120,13 @@ void playOnce(std::uint32_t seed, Difficulty difficulty, engine::Size view, Tall
 
 }  // namespace
 
-std::string playAsNewcomer(std::uint32_t firstSeed, int plays, int onlyDifficulty, engine::Size view) {
+std::string playAsNewcomer(std::uint32_t firstSeed, int plays, int onlyDifficulty, const NewcomerPlay& how) {
     std::string report;
     for (int level = static_cast<int>(Difficulty::Easy); level <= static_cast<int>(Difficulty::Carnage); ++level) {
         if (onlyDifficulty != 0 && level != onlyDifficulty) continue;
         const auto difficulty = static_cast<Difficulty>(level);
         Tally tally;
-        for (int play = 0; play < plays; ++play) playOnce(firstSeed + play, difficulty, view, tally);
+        for (int play = 0; play < plays; ++play) playOnce(firstSeed + play, difficulty, how, tally);
         report += fmt::format("{} ({}), {} plays:", Util::getDifficultyName(difficulty), level, tally.plays);
         for (int night = 0; night < nightCount; ++night) {
             const NightTally& row = tally.nights[night];

@@ -47,6 +47,10 @@ int main(int argc, char** argv) try {
     int difficulty = 0;
     newcomer->add_option("--plays", plays, "New games on each difficulty, from the seed on");
     newcomer->add_option("--difficulty", difficulty, "Only this one, 1 to 4");
+    bool onlyWatches = false;
+    newcomer->add_flag("--only-watches", onlyWatches, "Fire no skill in a duel");
+    bool heedsAdvice = false;
+    newcomer->add_flag("--heeds-advice", heedsAdvice, "Give first aid and retreat when a hero is in danger");
     for (auto* command : {campaign, monkey, newcomer}) command->add_option("--seed", seed);
     auto* content = options.add_subcommand("content", "Read every script along every branch");
     auto* gallery = options.add_subcommand("gallery", "Draw every screen and page");
@@ -78,7 +82,7 @@ int main(int argc, char** argv) try {
     try {
         fmt::print("{}\n", *campaign   ? playCampaign(seed, playThroughs, assisted)
                            : *monkey   ? playMonkey(seed, frames)
-                           : *newcomer ? playAsNewcomer(seed, plays, difficulty, view)
+                           : *newcomer ? playAsNewcomer(seed, plays, difficulty, {view, onlyWatches, heedsAdvice})
                            : *content  ? checkContent()
                            : *gallery  ? drawGallery(folder, view, battlesOnly)
                                        : runBenchmark());
