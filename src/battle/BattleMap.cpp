@@ -199,10 +199,11 @@ void BattleMap::startVictory() {
 void BattleMap::showTapPrompt() const {
     constexpr Vec2 underBanner{400, 190};
     constexpr float pulse = 0.6f;
-    Label* prompt =
-        Util::SetCreateFont(*stage_.root->child(VictoryTag), "画面をタップして進む", underBanner, VictoryTag, 0.75f);
-    prompt->setOpacity(0);
-    prompt->run(repeatForever(sequence(sineInOut(fadeIn(pulse)), delay(pulse), sineInOut(fadeOut(pulse)))));
+    Node& victory = *stage_.root->child(VictoryTag);
+    // On a plate of its own, since the field behind it is busy.
+    Util::SetCreateSprite(victory, windowPicture, underBanner, VictoryTag, 0.4f);
+    Label* prompt = Util::SetCreateFont(victory, "画面をタップして進む", underBanner, VictoryTag, 0.75f);
+    prompt->run(repeatForever(sequence(delay(pulse), sineInOut(fadeTo(pulse, 96)), sineInOut(fadeTo(pulse, 255)))));
 }
 
 void BattleMap::ProcBackScene() {

@@ -101,11 +101,9 @@ std::shared_ptr<Node> makeVictory(std::function<void()> onShown) {
 
 std::shared_ptr<Node> makeFragmentCount(int count) {
     auto counter = std::make_shared<Node>();
-    // Found so far: the battle has to be won to keep them.
-    const Label* caption = Util::SetCreateFontLT(*counter, "[勝てば獲得]", {10, 20}, Behind, 0.6f);
-    const float gem = 10 + caption->contentSize().width * caption->scale().x + 6;
-    Util::SetCreateSpriteLT(*counter, "dia.png", {gem, 22}, InFront, 0.5f);
-    Util::SetCreateFontLT(*counter, fmt::format("×{}", count), {gem + 26, 20}, Behind, 0.6f);
+    // Found, not yet kept: only a battle that is won pays them out.
+    Util::SetCreateFontLT(*counter, fmt::format("[発見]　×{}", count), {10, 20}, Behind, 0.6f);
+    Util::SetCreateSpriteLT(*counter, "dia.png", {67, 22}, InFront, 0.5f);
     return counter;
 }
 
