@@ -30,6 +30,9 @@ struct NewcomerPlay {
     engine::Size view;
     bool onlyWatches = false;  ///< Fires no skill in a duel.
     bool heedsAdvice = false;  ///< Gives first aid and retreats when a hero is in danger, as the tutorial says.
+    /// Where the game saves, when it is a file the real program can go on from; in memory when empty.
+    std::string storeFile;
+    int stopAtNight = 0;  ///< At the first turn of this night's battle, once it is autosaved.
 };
 std::string playAsNewcomer(std::uint32_t firstSeed, int plays, int difficulty, const NewcomerPlay& how);
 std::string checkContent();

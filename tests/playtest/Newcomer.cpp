@@ -7,6 +7,7 @@
 #include "battle/BattleMap.h"
 #include "battle/Board.h"
 #include "battle/GameBattleManager.h"
+#include "desktop/SqliteStore.h"
 #include "playtest/Commands.h"
 #include "playtest/Robot.h"
 #include "state/GameEnv.h"
@@ -72,7 +73,9 @@ int fallenHeroes() {
 
 /// Plays one game from an empty store until night 3 is over or the game is.
 void playOnce(std::uint32_t seed, Difficulty difficulty, const NewcomerPlay& how, Tally& tally) {
-    TestGame game({.store = std::make_shared<MemoryStore>(), .seed = seed << 16U, .view = how.view});
+    std::shared_ptr<engine::SettingsStore> store = std::make_shared<MemoryStore>();
+    if (!how.storeFile.empty()) store = std::make_shared<desktop::SqliteStore>(how.storeFile);
+    TestGame game({.store = store, .seed = seed << 16U, .view = how.view});
     Robot::Diary diary{.newcomer = true, .onlyWatches = how.onlyWatches, .heedsAdvice = how.heedsAdvice};
     Robot robot(game, diary);
     ++tally.plays;
@@ -111,6 +114,8 @@ void playOnce(std::uint32_t seed, Difficulty difficulty, const NewcomerPlay& how
         if (map && !looked && map->turnSide() == TurnSide::Player &&
             map->battlePhase() == BattleMapPhase::ChoosingUnit) {
             looked = true;
+            // The turn's autosave is in the store by now.
+            if (night == how.stopAtNight) return;
             for (const std::string& name : hiddenHeroes(game, *map))
                 tally.hidden.push_back(fmt::format("{} on night {} (seed {})", name, night, seed));
         }

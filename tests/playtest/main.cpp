@@ -51,6 +51,10 @@ int main(int argc, char** argv) try {
     newcomer->add_flag("--only-watches", onlyWatches, "Fire no skill in a duel");
     bool heedsAdvice = false;
     newcomer->add_flag("--heeds-advice", heedsAdvice, "Give first aid and retreat when a hero is in danger");
+    std::string storeFile;
+    int stopAtNight = 0;
+    newcomer->add_option("--store", storeFile, "Save in this file, as the program does");
+    newcomer->add_option("--stop-at-night", stopAtNight, "Stop at the first turn of this night's battle");
     for (auto* command : {campaign, monkey, newcomer}) command->add_option("--seed", seed);
     auto* content = options.add_subcommand("content", "Read every script along every branch");
     auto* gallery = options.add_subcommand("gallery", "Draw every screen and page");
@@ -82,7 +86,8 @@ int main(int argc, char** argv) try {
     try {
         fmt::print("{}\n", *campaign   ? playCampaign(seed, playThroughs, assisted)
                            : *monkey   ? playMonkey(seed, frames)
-                           : *newcomer ? playAsNewcomer(seed, plays, difficulty, {view, onlyWatches, heedsAdvice})
+                           : *newcomer ? playAsNewcomer(seed, plays, difficulty,
+                                                        {view, onlyWatches, heedsAdvice, storeFile, stopAtNight})
                            : *content  ? checkContent()
                            : *gallery  ? drawGallery(folder, view, battlesOnly)
                                        : runBenchmark());
