@@ -22,8 +22,10 @@ struct Layout {
 
 constexpr Layout layouts[] = {
     {Area::School, 0},  {Area::School, 1},  {Area::School, 2}, {Area::Park, 0},  {Area::ShoppingStreet, 0},
-    {Area::Station, 0}, {Area::Library, 0}, {Area::Forest, 0}, {Area::Beach, 0}, {Area::Heaven, 0},
+    {Area::Station, 0}, {Area::Library, 0}, {Area::Forest, 0}, {Area::Beach, 0},
 };
+/// The last night is fought by all.
+constexpr Layout lastNight{Area::Heaven, 0};
 
 /// The first night's two, the second's four, and all eight.
 constexpr int partySizes[] = {2, 4, 8};
@@ -46,7 +48,6 @@ class OpeningView : public testing::TestWithParam<std::tuple<Layout, int, engine
 
 TEST_P(OpeningView, ShowsEveryHeroClearOfTheBarsAndTheTurnLabel) {
     const auto [layout, partySize, view, seed] = GetParam();
-    if (layout.area == Area::Heaven && partySize < ::partySize) GTEST_SKIP() << "The last night is fought by all";
     TestGame game({.seed = seed, .view = view});
     ASSERT_TRUE(game.waitForScene(SceneId::Title));
     Util::addWholeParty();
@@ -94,6 +95,10 @@ std::string nameOf(const testing::TestParamInfo<OpeningView::ParamType>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLayoutAndSize, OpeningView,
                          testing::Combine(testing::ValuesIn(layouts), testing::ValuesIn(partySizes),
+                                          testing::ValuesIn(views), testing::Values(1U, 2U)),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(LastNight, OpeningView,
+                         testing::Combine(testing::Values(lastNight), testing::Values(::partySize),
                                           testing::ValuesIn(views), testing::Values(1U, 2U)),
                          nameOf);
 
