@@ -9,6 +9,7 @@
 #include "battle/TurnRules.h"
 #include "duel/DuelView.h"
 #include "sound/SoundManager.h"
+#include "toolkit/Labels.h"
 #include "toolkit/Progress.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Sprites.h"
@@ -181,9 +182,28 @@ void BattleMap::startVictory() {
     skills_.closeWindows();
     for (const MapTag window : {ForecastTag, ItemWindowTag}) stage_.root->removeChildren(window);
 
+    // Nothing on the map can be used any more: only a tap, which leaves.
+    stage_.status.hide();
+    stage_.showSideMenu(false);
+    stage_.root->removeChildren(SkipButtonTag);
+
     stopMusic();
     playSound(sound::victory);
-    Util::addAt(*stage_.root, makeVictory([this] { stage_.battlePhase = VictoryShown; }), {}, VictoryTag);
+    const auto shown = [this] {
+        stage_.battlePhase = VictoryShown;
+        showTapPrompt();
+    };
+    Util::addAt(*stage_.root, makeVictory(shown), {}, VictoryTag);
+}
+
+void BattleMap::showTapPrompt() const {
+    constexpr Vec2 underBanner{400, 190};
+    constexpr float pulse = 0.6f;
+    Node& victory = *stage_.root->child(VictoryTag);
+    // On a plate of its own, since the field behind it is busy.
+    Util::SetCreateSprite(victory, windowPicture, underBanner, VictoryTag, 0.4f);
+    Label* prompt = Util::SetCreateFont(victory, "画面をタップして進む", underBanner, VictoryTag, 0.75f);
+    prompt->run(repeatForever(sequence(delay(pulse), sineInOut(fadeTo(pulse, 96)), sineInOut(fadeTo(pulse, 255)))));
 }
 
 void BattleMap::ProcBackScene() {

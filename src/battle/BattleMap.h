@@ -28,6 +28,7 @@ public:
     /// The hero who is acting, or null.
     const Character* selected() const { return stage_.selected; }
     const FieldView& field() const { return stage_.field; }
+    const StatusCorner& status() const { return stage_.status; }
 
 private:
     void InitTransitionFinish();
@@ -38,6 +39,8 @@ private:
     void checkEnd();
     void advanceTurn();
     void startVictory();
+    /// The victory waits for a tap, and says so.
+    void showTapPrompt() const;
     bool takesGestures() const;
     bool offerSkip(engine::Vec2 point) const;
     void tapInPlayersTurn(engine::Vec2 point);

@@ -40,8 +40,8 @@ void HeroOrders::MovePlayerEndExe(Vec2 point) {
 
 void HeroOrders::ReMoveEndExe(Vec2 point) {
     const auto cell = stage_.field.floorAt(point);
-    Character* unit = cell ? currentBoard().getTacticsCharacterData(*cell) : nullptr;
-    stage_.status.DispCharaStatus(unit ? *unit : *stage_.selected);
+    // The hint speaks of the hero who moves, so the panel does too.
+    stage_.status.DispCharaStatus(*stage_.selected);
     if (!cell) return;
     if (moves_.canStopAt(*cell)) walkTo(*cell);
     playSound(sound::select);

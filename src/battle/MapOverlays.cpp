@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/Action.h"
@@ -69,8 +70,12 @@ std::shared_ptr<Node> makeLoadingHint(std::function<void()> onGone) {
 
     auto cover = std::make_shared<Node>();
     Util::SetCreateSprite(*cover, "BG/99.jpg", layoutCenter, Behind);
-    for (Label* text : {Util::SetCreateFont(*cover, "【ゲームヒント】", layoutCenter + Vec2{0, 45}, InFront, 0.6f),
-                        Util::SetCreateFont(*cover, hint, layoutCenter, InFront, 0.6f)}) {
+    // Between the ornaments of the picture's band, clear of the frame.
+    constexpr float bandWidth = 640;
+    Label* hintText = Util::SetCreateFont(*cover, hint, layoutCenter, InFront, 0.6f);
+    hintText->setScale(std::min(0.6f, bandWidth / hintText->contentSize().width));
+    for (Label* text :
+         {Util::SetCreateFont(*cover, "【ゲームヒント】", layoutCenter + Vec2{0, 45}, InFront, 0.6f), hintText}) {
         text->run(sequence(delay(seconds - fading), fadeOut(fading)));
     }
     Label* progress = Util::SetCreateFontLT(*cover, "", {700, 40}, InFront, 0.4f);
@@ -96,7 +101,8 @@ std::shared_ptr<Node> makeVictory(std::function<void()> onShown) {
 
 std::shared_ptr<Node> makeFragmentCount(int count) {
     auto counter = std::make_shared<Node>();
-    Util::SetCreateFontLT(*counter, fmt::format("[獲得]　×{}", count), {10, 20}, Behind, 0.6f);
+    // Found, not yet kept: only a battle that is won pays them out.
+    Util::SetCreateFontLT(*counter, fmt::format("[発見]　×{}", count), {10, 20}, Behind, 0.6f);
     Util::SetCreateSpriteLT(*counter, "dia.png", {67, 22}, InFront, 0.5f);
     return counter;
 }

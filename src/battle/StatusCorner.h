@@ -19,6 +19,8 @@ public:
     /// Closes the list too.
     void hide();
     bool skillDetailShown() const { return list_ != nullptr; }
+    /// Null while the panel is hidden.
+    const Character* shownUnit() const { return unit_; }
 
     /// True when the touch was meant for the button or the list.
     bool touchBegan(engine::Vec2 scenePoint);

@@ -46,7 +46,8 @@ void grantDrops(const Character& defeated, bool everyRollWins, ResultLines& line
             fmt::format("{}から<co=20b0ee>{}</co>を入手した!", defeated.displayName, ItemData::getName(*item)));
     }
     if (defeated.dropsFragment) {
-        lines.emplace_back("なんと<co=eeee20>夢の欠片</co>を手に入れた!!");
+        // The grid map pays the fragments out only for a battle that is won.
+        lines.emplace_back("なんと<co=eeee20>夢の欠片</co>を見つけた!!");
         pGameEnv->battleDreamFragments = ++pBattleInfo->dreamFragmentsGot;
     }
 }

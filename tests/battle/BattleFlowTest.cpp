@@ -9,6 +9,7 @@
 #include "battle/GameBattleManager.h"
 #include "battle/PlayedBattle.h"
 #include "battle/StatusCorner.h"
+#include "duel/BattleRealTime.h"
 #include "persistence/ConfigDataManager.h"
 #include "sound/Sounds.h"
 #include "support/Printers.h"
@@ -599,6 +600,48 @@ TEST_F(Battle, TheSideButtonsRestWhileTheTutorialIsOpen) {
     game->tapButton("trun_end.png");
     EXPECT_EQ(phase(), ChoosingUnit);
     EXPECT_FALSE(Screen::popupOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Battle, AHeroWhoRetreatsStaysWhereTheyStoodAndTheirSecondMoveShowsThemAlone) {
+    begin();
+    keepEnemiesStill();
+    enemy(0).tacticsPos = {8, 7};
+    const Cell stand{9, 7};
+    attackFrom(hero(0), stand);
+    ASSERT_TRUE(game->waitUntil([] { return pBattleInfo->mode == BattleSubMode::Duel; }));
+    const auto duel = [] { return Screen::current<GameBattleManager>()->subScreen<BattleRealTime>(); };
+    ASSERT_TRUE(game->waitUntil([&] {
+        while (Util::isTutorialOpen()) game->tapAt(600, 300);
+        return duel() && duel()->phase() == RealTimePhase::Battling && pBattleInfo->battleElapsed > 9;
+    }));
+    hero(0).Hp = hero(0).HpMax / 2;
+    hero(1).Hp = 1;
+    game->tapAt(55, 390);
+    ASSERT_EQ(duel()->phase(), RealTimePhase::Escape);
+    ASSERT_TRUE(game->waitUntil([&] {
+        game->tapAt(400, 300);
+        return pBattleInfo->mode == BattleSubMode::GridMap;
+    }));
+    await(ChoosingSecondMove);
+    EXPECT_EQ(currentBoard().getTacticsCharacterData(stand), &hero(0));
+    const engine::Sprite& figure = *hero(0).mapSprite;
+    EXPECT_TRUE(figure.visible());
+    EXPECT_EQ(figure.opacity(), engine::opaque);
+    EXPECT_EQ(figure.parent(), &map()->field().ground());
+
+    // A friend's cell is no destination, and the panel stays on the hero who moves.
+    tapCell(hero(1).tacticsPos);
+    EXPECT_EQ(phase(), ChoosingSecondMove);
+    EXPECT_EQ(map()->status().shownUnit(), &hero(0));
+    tapCell(stand);
+    await(ChoosingCommand);
+    command("battle_cmd_stay.png");
+    EXPECT_GT(hero(1).Hp, 1);
+    EXPECT_TRUE(figure.visible());
 }
 
 }  // namespace

@@ -91,6 +91,11 @@ void PlayedBattle::decideDuel(DuelResult result, float seconds) {
 
 void PlayedBattle::leaveVictory() {
     await(VictoryShown);
+    // Only a tap is left, and the banner says so.
+    EXPECT_TRUE(game->shows("画面をタップして進む"));
+    for (const std::string_view unusable : {"item_button.png", "trun_end.png", "battle_end.png", "status_skill.png"}) {
+        EXPECT_EQ(game->sprite(unusable), nullptr) << unusable;
+    }
     game->tapAt(400, 300);
     EXPECT_EQ(pGameEnv->sceneId, SceneId::GameStory);
 }

@@ -183,7 +183,7 @@ TEST_F(DuelEnding, AVictoryGivesExperienceADropAndAFragment) {
 
     // 150 / (2 + 10) + 20 / (5 * 0.7)
     EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘に勝利した!", "経験値17を手に入れた!", "HPとSPが全快した!",
-                                             "なんと夢の欠片を手に入れた!!", "6", "12/100"}));
+                                             "なんと夢の欠片を見つけた!!", "6", "12/100"}));
     EXPECT_TRUE(heard(sound::fanfare));
     EXPECT_EQ(hero.Level, 6);
     EXPECT_EQ(hero.Exp, 12);

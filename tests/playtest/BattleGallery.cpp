@@ -3,12 +3,14 @@
 #include "battle/BattleMap.h"
 #include "battle/BattleMapSetPosition.h"
 #include "battle/GameBattleManager.h"
+#include "battle/MapOverlays.h"
 #include "catalog/ItemData.h"
 #include "catalog/SkillData.h"
 #include "playtest/Commands.h"
 #include "playtest/Gallery.h"
 #include "state/GameEnv.h"
 #include "support/TestGame.h"
+#include "toolkit/Overlays.h"
 #include "toolkit/Screen.h"
 #include "toolkit/TutorialWindow.h"
 #include "units/Character.h"
@@ -209,6 +211,53 @@ public:
         shoot_("duel-level-up-refilled");
     }
 
+    /// What a new player meets: every hint of the loading screen, a second move after a retreat with the fragments
+    /// found so far, and the victory that waits for a tap.
+    void drawNewcomersBattle() {
+        startStillBattle();
+        constexpr int hintOrder = 10000;
+        int hints = 1;
+        while (Util::GetLoadingHint(hints) != Util::GetLoadingHint(0)) ++hints;
+        for (int hint = 0; hint < hints; ++hint) {
+            game_.random.fixed = hint;
+            auto cover = makeLoadingHint({});
+            game_.random.fixed.reset();
+            game_.scene().add(cover, hintOrder, hintOrder)->setPosition(game_.inLayout({0, 0}));
+            game_.step();
+            shoot_(fmt::format("map-loading-hint-{}", hint));
+            game_.scene().removeChild(hintOrder);
+        }
+
+        Character& fighter = hero(0);
+        fighter.tacticsPos = {9, 7};
+        enemy(0).tacticsPos = {8, 7};
+        game_.wait(0.2f);
+        tapCell(fighter.tacticsPos);
+        tapCell(fighter.tacticsPos);
+        game_.wait(1);
+        command("battle_cmd_atk.png");
+        game_.wait(0.5f);
+        tapShown(game_, game_.sprite("battle_go.png"), "the start button");
+        if (!game_.waitUntil([] { return pBattleInfo->mode == BattleSubMode::Duel; }, 10)) fail(game_, "no duel");
+        game_.wait(10);
+        pBattleInfo->dreamFragmentsGot = 2;
+        game_.tapAt(55, 390);
+        for (int tap = 0; tap < 10 && pBattleInfo->mode == BattleSubMode::Duel; ++tap) {
+            game_.wait(1);
+            game_.tapAt(400, 300);
+        }
+        game_.wait(1);
+        tapCell(hero(1).tacticsPos);
+        game_.wait(0.5f);
+        shoot_("map-second-move-after-retreat");
+
+        for (Character* unit : currentBoard().enemies) unit->Hp = 0;
+        const auto shown = [] { return map()->battlePhase() == BattleMapPhase::VictoryShown; };
+        if (!game_.waitUntil(shown, 20)) fail(game_, "no victory");
+        game_.wait(1);
+        shoot_("map-victory");
+    }
+
 private:
     /// The first turn at the school, its enemies stunned so that they stay where they are put.
     void startStillBattle() {
@@ -267,5 +316,6 @@ void drawBattleStates(TestGame& game, const Shoot& shoot) {
         states.drawOrders();
         states.drawMapSkill();
         states.drawDuel();
+        states.drawNewcomersBattle();
     });
 }

@@ -6,6 +6,7 @@
 #include "battle/BattleMapSetPosition.h"
 #include "battle/GameBattleManager.h"
 #include "battle/MoveSearch.h"
+#include "battle/TurnRules.h"
 #include "catalog/SkillData.h"
 #include "duel/BattleRealTime.h"
 #include "playtest/Commands.h"
@@ -51,9 +52,10 @@ void BattlePilot::act() {
         }
     } else if (const auto* map = battle->subScreen<BattleMap>()) {
         if (map->battlePhase() == BattleMapPhase::VictoryShown) return game_.tap(game_.inLayout(middle));
-        if (map->turnSide() == TurnSide::Player) giveOrders(*map);
+        if (map->turnSide() != TurnSide::Player) return;
+        habits_.newcomer ? giveNewcomersOrders(*map) : giveOrders(*map);
     } else if (const auto* duel = battle->subScreen<BattleRealTime>()) {
-        fight(*duel);
+        habits_.newcomer ? fightAsNewcomer(*duel) : fight(*duel);
     }
 }
 
@@ -186,5 +188,85 @@ void BattlePilot::fight(const BattleRealTime& duel) {
         game_.tap(game_.inLayout(posture < hero.posture ? behindHero : beforeHero));
     } else if (needsFirstAid(hero, enemy)) {
         game_.tap(game_.inLayout(firstAidButton));
+    }
+}
+
+namespace {
+
+const Character* nearestEnemy(Cell cell) {
+    const Units enemies = living(currentBoard().enemies);
+    if (enemies.empty()) return nullptr;
+    return *std::ranges::min_element(enemies, {},
+                                     [=](const Character* enemy) { return distance(enemy->tacticsPos, cell); });
+}
+
+}  // namespace
+
+void BattlePilot::giveNewcomersOrders(const BattleMap& map) {
+    using enum BattleMapPhase;
+    const Character* hero = map.selected();
+    switch (map.battlePhase()) {
+    case ChoosingUnit:
+        if (const Character* next = firstToAct(currentBoard().party)) {
+            panTo(map, next->tacticsPos);
+            game_.tap(map.field().scenePointOf(next->tacticsPos));
+        }
+        break;
+    case ChoosingDestination: moveNewcomer(map, *hero); break;
+    // What the game offers after a duel is not what a newcomer came for.
+    case ChoosingSecondMove: game_.tap(map.field().scenePointOf(hero->tacticsPos)); break;
+    case ChoosingCommand: {
+        const Character* enemy = nearestEnemy(hero->tacticsPos);
+        const bool beside = enemy && distance(enemy->tacticsPos, hero->tacticsPos) <= Character::getAttackRange();
+        if (beside && tapPicture("battle_cmd_atk.png")) break;
+        if (!tapPicture("battle_cmd_stay.png")) tapPicture("battle_cmd_recover.png");
+        break;
+    }
+    case ChoosingTarget:
+        aimAt(map, nearestEnemy(hero->tacticsPos));
+        if (!tapPicture("battle_go.png")) tapPicture("battle_cmd_cancel.png");
+        break;
+    case AimingSkill: tapPicture("skill_exe_cancel.png"); break;
+    case ChoosingSkill:
+    case ChoosingItem:
+    case ChoosingItemUser: tapPicture("close_button.png"); break;
+    case SkillResult:
+    case Talking: game_.tap(game_.inLayout(middle)); break;
+    default: break;
+    }
+}
+
+/// Straight at the nearest enemy, as near as the hero may stop.
+void BattlePilot::moveNewcomer(const BattleMap& map, const Character& hero) {
+    const Board board = currentBoard();
+    const Character* enemy = nearestEnemy(hero.tacticsPos);
+    const auto moves = MoveSearch::search_move(board, hero, hero.getMoveRange());
+    std::vector<Cell> cells = moves.cells(board);
+    std::erase_if(cells, [&](Cell to) { return to != hero.tacticsPos && !(moves.canStopAt(to) && isClear(map, to)); });
+    if (!enemy || cells.empty()) return game_.tap(map.field().scenePointOf(hero.tacticsPos));
+    const auto gap = [&](Cell cell) {
+        return std::pair{distance(cell, enemy->tacticsPos), distance(cell, hero.tacticsPos)};
+    };
+    game_.tap(map.field().scenePointOf(*std::ranges::min_element(cells, {}, gap)));
+}
+
+void BattlePilot::fightAsNewcomer(const BattleRealTime& duel) {
+    switch (duel.phase()) {
+    case RealTimePhase::Battling: break;
+    case RealTimePhase::Special: return;
+    case RealTimePhase::Stop: return game_.tap(game_.inLayout(stopButton));
+    default: return game_.tap(game_.inLayout(nothingInDuel));
+    }
+    const Character& hero = *engagedPlayer();
+    // "Danger" as a newcomer reads it: a third of the HP is left.
+    if (habits_.heedsAdvice && hero.Hp < hero.HpMax / 3) {
+        if (pBattleInfo->battleElapsed > secondsBeforeRetreat) return game_.tap(game_.inLayout(retreatButton));
+        if (hero.Sp >= firstAidCost) return game_.tap(game_.inLayout(firstAidButton));
+    }
+    for (int slot = 0; slot < skillSlots && !habits_.onlyWatches; ++slot) {
+        const int cost = duel.skillBar().costOf(slot);
+        if (hero.skillIds[slot] != noSkill && duel.skillBar().inUpperRow(slot) && cost <= hero.Sp) {
+            return game_.tap(duel.skillBar().scenePointOf(slot));
+        }
     }
 }

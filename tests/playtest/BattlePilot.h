@@ -13,6 +13,13 @@ public:
     struct Habits {
         int whim = 0;         ///< With another the heroes go other ways.
         bool trains = false;  ///< Spends thousands of turns on the healer's practice when there is a chance.
+        /// Plays as a new player does: walks each hero at the nearest enemy and attacks it, and in the duel only fires
+        /// the first skill that the SP pays for. No map skills, items, postures, first aid or retreats.
+        bool newcomer = false;
+        bool onlyWatches = false;  ///< A newcomer who takes the duel's tutorial at its word, and fires no skill.
+        /// A newcomer who does what the duel's tutorial tells when the hero is in danger: gives first aid while the SP
+        /// is there and retreats once that is allowed.
+        bool heedsAdvice = false;
     };
 
     BattlePilot(TestGame& game, Habits habits) : game_(game), habits_(habits) {}
@@ -29,6 +36,9 @@ private:
     void move(const BattleMap& map, const Character& hero);
     void aimAt(const BattleMap& map, const Character* target);
     void fight(const BattleRealTime& duel);
+    void giveNewcomersOrders(const BattleMap& map);
+    void moveNewcomer(const BattleMap& map, const Character& hero);
+    void fightAsNewcomer(const BattleRealTime& duel);
     void panTo(const BattleMap& map, Cell cell);
     bool tapPicture(std::string_view picture);
 

@@ -24,6 +24,17 @@ struct Failure : std::runtime_error {
 /// Plays from an empty store until every ending is collected, or for `playThroughs` at the most when that is above 0.
 std::string playCampaign(std::uint32_t seed, int playThroughs, bool assisted);
 std::string playMonkey(std::uint32_t seed, long frames);
+/// Plays `plays` new games as a new player would, on each difficulty or on `difficulty` alone when it is above 0, and
+/// counts how each of the first three nights ends.
+struct NewcomerPlay {
+    engine::Size view;
+    bool onlyWatches = false;  ///< Fires no skill in a duel.
+    bool heedsAdvice = false;  ///< Gives first aid and retreats when a hero is in danger, as the tutorial says.
+    /// Where the game saves, when it is a file the real program can go on from; in memory when empty.
+    std::string storeFile;
+    int stopAtNight = 0;  ///< At the first turn of this night's battle, once it is autosaved.
+};
+std::string playAsNewcomer(std::uint32_t firstSeed, int plays, int difficulty, const NewcomerPlay& how);
 std::string checkContent();
 /// At a view of `view` pixels; with `battlesOnly`, only the states of the battles that a play-through cannot reach.
 std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly, bool menusOnly);

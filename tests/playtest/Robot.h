@@ -22,10 +22,19 @@ public:
         bool resumesBattle = false;  ///< The next load is of the autosave.
         bool startsOver = false;     ///< The title leads to a new game, whatever has been saved.
         bool trains = false;         ///< See BattlePilot::Habits.
+        bool newcomer = false;       ///< See BattlePilot::Habits.
+        bool onlyWatches = false;    ///< See BattlePilot::Habits.
+        bool heedsAdvice = false;    ///< See BattlePilot::Habits.
     };
 
     Robot(TestGame& game, Diary& diary)
-        : game_(game), diary_(diary), battle_(game, {.whim = diary.loads, .trains = diary.trains}) {}
+        : game_(game),
+          diary_(diary),
+          battle_(game, {.whim = diary.loads,
+                         .trains = diary.trains,
+                         .newcomer = diary.newcomer,
+                         .onlyWatches = diary.onlyWatches,
+                         .heedsAdvice = diary.heedsAdvice}) {}
 
     /// Does the next thing, which takes a frame or a few. Fails when the game has stood still for too long, or has
     /// asked for a resource that is not there.

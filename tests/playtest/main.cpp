@@ -41,23 +41,39 @@ int main(int argc, char** argv) try {
     campaign->add_flag("--assisted", assisted, "Switch on endless SP and triple experience");
     auto* monkey = options.add_subcommand("monkey", "Interrupt the robot with bursts of random input");
     monkey->add_option("--frames", frames);
-    for (auto* command : {campaign, monkey}) command->add_option("--seed", seed);
+    auto* newcomer =
+        options.add_subcommand("newcomer", "Play the first three nights as a new player, on every difficulty");
+    int plays = 100;
+    int difficulty = 0;
+    newcomer->add_option("--plays", plays, "New games on each difficulty, from the seed on");
+    newcomer->add_option("--difficulty", difficulty, "Only this one, 1 to 4");
+    bool onlyWatches = false;
+    newcomer->add_flag("--only-watches", onlyWatches, "Fire no skill in a duel");
+    bool heedsAdvice = false;
+    newcomer->add_flag("--heeds-advice", heedsAdvice, "Give first aid and retreat when a hero is in danger");
+    std::string storeFile;
+    int stopAtNight = 0;
+    newcomer->add_option("--store", storeFile, "Save in this file, as the program does");
+    newcomer->add_option("--stop-at-night", stopAtNight, "Stop at the first turn of this night's battle");
+    for (auto* command : {campaign, monkey, newcomer}) command->add_option("--seed", seed);
     auto* content = options.add_subcommand("content", "Read every script along every branch");
     auto* gallery = options.add_subcommand("gallery", "Draw every screen and page");
     gallery->add_option("DIR", folder)->required();
-    gallery
-        ->add_option_function<std::string>(
-            "--view",
-            [&](const std::string& text) {
-                int width = 0, height = 0;
-                char by = 0;
-                if (std::sscanf(text.c_str(), "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width <= 0 ||
-                    height <= 0)
-                    throw CLI::ValidationError("--view", fmt::format("\"{}\" is not a size such as 800x600", text));
-                view = {width, height};
-            },
-            "The window's size in pixels (1280x720)")
-        ->type_name("WxH");
+    for (auto* command : {gallery, newcomer}) {
+        command
+            ->add_option_function<std::string>(
+                "--view",
+                [&](const std::string& text) {
+                    int width = 0, height = 0;
+                    char by = 0;
+                    if (std::sscanf(text.c_str(), "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width <= 0 ||
+                        height <= 0)
+                        throw CLI::ValidationError("--view", fmt::format("\"{}\" is not a size such as 800x600", text));
+                    view = {width, height};
+                },
+                "The window's size in pixels (1280x720)")
+            ->type_name("WxH");
+    }
     bool battlesOnly = false;
     gallery->add_flag("--battles", battlesOnly, "Only the states of the battles that a play-through passes by");
     bool menusOnly = false;
@@ -73,9 +89,11 @@ int main(int argc, char** argv) try {
     if (*bareWindow) return showBareWindow();
     try {
         fmt::print("{}\n",
-                   *campaign  ? playCampaign(seed, playThroughs, assisted)
-                   : *monkey  ? playMonkey(seed, frames)
-                   : *content ? checkContent()
+                   *campaign   ? playCampaign(seed, playThroughs, assisted)
+                   : *monkey   ? playMonkey(seed, frames)
+                   : *newcomer ? playAsNewcomer(seed, plays, difficulty,
+                                                {view, onlyWatches, heedsAdvice, storeFile, stopAtNight})
+                   : *content  ? checkContent()
                    : *gallery ? (castOnly ? drawCastGallery(folder) : drawGallery(folder, view, battlesOnly, menusOnly))
                               : runBenchmark());
     } catch (const std::exception& failure) {
