@@ -5,21 +5,42 @@
 #include <utility>
 
 #include "catalog/InitDefine.h"
+#include "catalog/ShopContents.h"
+#include "catalog/SkillData.h"
 #include "catalog/TalkContentsData.h"
+#include "catalog/TextLines.h"
 #include "engine/BitmapFont.h"
+#include "menus/help/HelpPages.h"
+#include "menus/status/SheetLines.h"
 #include "playtest/Commands.h"
 #include "state/Heroes.h"
+#include "story/outings/AreaActions.h"
+#include "story/outings/Encounters.h"
+#include "story/outings/GoingHome.h"
+#include "story/outings/QuizEvent.h"
 #include "story/player/TextWindow.h"
 #include "story/script/ScriptReader.h"
 #include "story/script/StoryKeys.h"
 #include "support/TestGame.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Popups.h"
+#include "toolkit/TutorialWindow.h"
 #include "units/Character.h"
 #include "units/Party.h"
 
 using namespace engine;
 
 namespace {
+
+using namespace std::string_view_literals;
+
+/// Where a text is shown, and how wide a row of it may be, in the font's own units before the label's scale.
+struct Window {
+    std::string_view name;
+    float room;
+};
+
+const Window storyWindow{"the story window", TextWindow::wrapWidth};
 
 class ScriptCheck {
 public:
@@ -95,9 +116,89 @@ private:
         const Size room = inWindow ? TextWindow::room : LayoutSize;
         if (label.boundingBox().width > room.width || label.boundingBox().height > room.height)
             report("overflows: " + line.text);
-        // The window breaks a row that is too long at any letter, which splits a word: rows end at the line feeds.
-        if (inWindow && label.lineCount() > std::ranges::count(line.text, '\n') + 1)
-            report("breaks a row inside a word: " + line.text);
+        if (inWindow) checkRows(storyWindow, line.text);
+    }
+
+public:
+    /// The rows of a text as the window shows them: none wider than the window, which would break it again at any
+    /// letter and split a word, and no last row of one short phrase where a fuller break was to be had.
+    void checkRows(const Window& window, std::string_view text) {
+        const std::vector<std::u32string> rows = rowsOf(text);
+        const auto fault = [&](std::string_view what) {
+            faults.insert(fmt::format("{}: {}: {}", window.name, what, text));
+        };
+        for (const std::u32string& row : rows) {
+            if (const float width = widthOf(row, /*hanging=*/true); width > window.room)
+                return fault(fmt::format("has a row {:.0f} wide in a window of {:.0f}", width, window.room));
+        }
+        for (std::size_t index = 1; index < rows.size(); ++index) {
+            if (isLoneShortPhrase(rows[index - 1], rows[index], window.room))
+                return fault("leaves a short phrase alone on a row");
+        }
+    }
+
+    /// A script built in code, read as the player reads it.
+    void checkScript(std::string_view name, const Script& script) {
+        path_ = name;
+        for (const sTalkData& line : script) checkLine(line);
+    }
+
+private:
+    static constexpr std::u32string_view punctuation = U"。、，．・「」『』（）【】！？!?…～〜 　.,()[]'\"";
+
+    /// Without colour spans and empty rows, which only space the others.
+    static std::vector<std::u32string> rowsOf(std::string_view text) {
+        std::string plain(text);
+        for (std::size_t open; (open = plain.find("<co=")) != std::string::npos;)
+            plain.erase(open, plain.find('>', open) + 1 - open);
+        for (std::size_t close; (close = plain.find("</co>")) != std::string::npos;) plain.erase(close, 5);
+        std::vector<std::u32string> rows;
+        plain += '\n';
+        for (const std::string_view row : splitLines(plain)) {
+            if (!row.empty()) rows.push_back(decodeUtf8(row));
+        }
+        return rows;
+    }
+
+    /// In the font's own units. A closing mark at the end of a row hangs in the margin.
+    static float widthOf(std::u32string_view row, bool hanging) {
+        if (hanging && !row.empty() && U"。、，．」』）】！？｡､｣?!)"sv.find(row.back()) != std::u32string_view::npos)
+            row.remove_suffix(1);
+        float width = 0;
+        for (const char32_t character : row) {
+            if (const Glyph* glyph = runtime().font(mainFont).glyph(character)) width += glyph->advance;
+        }
+        return width;
+    }
+
+    /// A short row that the writer could have filled from the row above: that row ends at no mark, where the writer
+    /// would have paused, and its end from a place where a writer breaks still fits beside the short one.
+    static bool isLoneShortPhrase(std::u32string_view above, std::u32string_view row, float room) {
+        if (!isShortPhrase(row) || above.empty() || punctuation.find(above.back()) != std::u32string_view::npos)
+            return false;
+        for (std::size_t cut = 0; cut < above.size(); ++cut) {
+            if ((cut == 0 || breaksAfter(above, cut - 1)) &&
+                widthOf(std::u32string(above.substr(cut)) + std::u32string(row), /*hanging=*/true) <= room)
+                return true;
+        }
+        return false;
+    }
+
+    /// Up to five letters besides the marks: a verb, or a word and its particle.
+    static bool isShortPhrase(std::u32string_view row) {
+        constexpr long shortest = 5;
+        return std::ranges::count_if(
+                   row, [](char32_t c) { return punctuation.find(c) == std::u32string_view::npos; }) <= shortest;
+    }
+
+    static bool isKana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
+
+    /// After a mark, or between the kana that end a phrase and the word that opens the next.
+    static bool breaksAfter(std::u32string_view row, std::size_t index) {
+        const char32_t here = row[index];
+        const char32_t next = row[index + 1];
+        if (U"、，,　 "sv.find(here) != std::u32string_view::npos) return true;
+        return isKana(here) && !isKana(next) && punctuation.find(next) == std::u32string_view::npos;
     }
 
     void checkPortrait(int chara, int face, int accessory) {
@@ -123,6 +224,51 @@ private:
     std::set<std::string> checkedFiles_;
 };
 
+/// The texts that reach a window from the code rather than from the scripts.
+void checkWindows(ScriptCheck& check) {
+    // The label's scale turns the room of each window into the font's units.
+    const Window popup{"a message window", Util::popupTextWidth};
+    const Window sheet{"the character sheet", (LayoutSize.width - 10 - 15) / 0.75f};
+    const Window tutorial{"a tutorial window", (600 - 25 - 20) / 0.75f};
+    const Window shop{"the shop", (LayoutSize.width - 35 - 50) / 0.75f};
+
+    for (int action = 0; action < ActionId::FirstByNight - ActionId::FirstByDay; ++action) {
+        for (const auto of : {&dayAction, &nightAction}) {
+            for (const Narration& line : of(action).narration) check.checkRows(storyWindow, line.text);
+        }
+    }
+    for (int story = StoryId::FirstQuiz; story <= StoryId::LastQuiz; ++story)
+        check.checkScript("a quiz", getQuizStory(story, noChoices));
+    for (const EncounterRequest kind : {EncounterRequest::Ordinary, EncounterRequest::Special}) {
+        for (int answer = 0; answer <= 2; ++answer) {
+            ChoiceAnswers answers = noChoices;
+            answers.front() = answer;
+            check.checkScript("an encounter", getFreeBattleStroy(answers, kind));
+        }
+    }
+    for (const Script& script : {BackHomeDayEnd(), BackHomeRealWorld(), BackHomeDreamWorld()})
+        check.checkScript("the way home", script);
+
+    for (int skill = 0; skill < 200; ++skill) {
+        if (SkillData::getType(skill) != SkillType::Undefined) check.checkRows(sheet, SkillData::getDescription(skill));
+    }
+    for (const auto& hero : pGameEnv->playerCharacters) {
+        for (const SheetLine& line : sheetLinesOf(*hero)) check.checkRows(sheet, line.help);
+        for (const std::string_view text : hero->unitTexts) check.checkRows(sheet, text);
+    }
+    for (const std::string_view page : Util::tutorialTexts()) check.checkRows(tutorial, page);
+    for (const ShopRow& row : shopContents()) {
+        check.checkRows(shop, row.description);
+        check.checkRows(popup, Util::breakBetweenWords(fmt::format("[{}]", row.name), Util::popupTextWidth));
+    }
+    for (int index = 0; index <= lastHelpPage; ++index) {
+        for (const HelpPage::Row& row : helpPage(index).rows) {
+            const Window help{"how to play", (LayoutSize.width - 10 - static_cast<float>(row.left)) / 0.6f};
+            check.checkRows(help, row.text);
+        }
+    }
+}
+
 }  // namespace
 
 std::string checkContent() {
@@ -134,7 +280,8 @@ std::string checkContent() {
         guarded(check.game(), [&] { check.check(story); });
         ++scripts;
     }
+    guarded(check.game(), [&] { checkWindows(check); });
     for (const std::string& fault : check.faults) fmt::print("{}\n", fault);
-    if (!check.faults.empty()) fail(check.game(), fmt::format("{} faults in the scripts", check.faults.size()));
+    if (!check.faults.empty()) fail(check.game(), fmt::format("{} faults in the texts", check.faults.size()));
     return fmt::format("content: {} scripts in {} readings, no faults", scripts, check.readings);
 }

@@ -26,9 +26,9 @@ Script ordinaryEncounter(bool fights) {
 }
 
 constexpr SpokenLine foreboding[] = {
-    {sotaGrieving, "な、何だろう……。\nなんかとてつもなくヤバイ気配が\nしないか?"},
+    {sotaGrieving, "な、何だろう……。\nなんか、\nとてつもなくヤバイ気配がしないか?"},
     {kanaeGrieving, "確かに何か妙な気配が\n近づいてきてるような気が……。"},
-    {kakeruAngry, "オレの野生の勘が言っている! ヤバイぞこれは! "},
+    {kakeruAngry, "オレの野生の勘が言っている!\nヤバイぞこれは!"},
     {yonaGrieving, "階上君の野生の勘はどうでもいいけど、\nとにかく危なさそうだから\n引き返そうよ。"},
 };
 
