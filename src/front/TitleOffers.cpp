@@ -58,19 +58,6 @@ void GameTapjoyClicked() {
     NativeBridge::TapJoyAll();
 }
 
-std::string rewardMessage(const PendingReward& reward) {
-    const auto thanks = [&](std::string_view deed) {
-        return fmt::format("{}\nありがとうございます。\nお礼として夢の欠片を\n{}個プレゼントいたします。", deed,
-                           reward.amount);
-    };
-    switch (reward.kind) {
-    case RewardKind::OfferWall: return fmt::format("広告からのボーナスで\n夢の欠片を{}個GETしました", reward.amount);
-    case RewardKind::Review: return thanks("レビュー");
-    case RewardKind::Follow: return thanks("Twitterフォロー");
-    }
-    return fmt::format("夢の欠片を{}個GETしました", reward.amount);
-}
-
 }  // namespace
 
 Node* addVideoButton(int tag) {
@@ -103,8 +90,7 @@ void GameTwitterClicked(Node& icon) {
                 "地味だけど意外とハマる!!たまにはノベル風シミュレーションRPGはいかが!? #Pellucor");
         };
         return Screen::askQuestion(
-            fmt::format("Twitterでこのアプリのことを\n呟こう!!\nTwitterでつぶやきますか?\n\n公式アカウント\n「{}」",
-                        handle),
+            fmt::format("このゲームのことを\nみんなに教えよう!!\n投稿しますか?\n\n公式アカウント\n「{}」", handle),
             share, decline);
     }
     const auto follow = [&icon] {

@@ -40,7 +40,8 @@ void PopupBackTitle() {
 void GameTapjoyClicked() {
     if (Screen::popupOpen() || Util::isTutorialOpen()) return;
     Screen::askQuestion(
-        "夢の欠片はタイトル画面の\n右上の「夢の欠片」から\n入手できます。\nタイトルへ戻りますか?"
+        "夢の欠片は、タイトル画面の\n「ショップ」右上にある\n「欠片を入手」から\n手に入れられます。\nタイトルへ戻ります"
+        "か?"
         "\n※セーブしていないデータは\n失われます",
         PopupBackTitle, decline);
 }
