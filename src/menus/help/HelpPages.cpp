@@ -337,15 +337,13 @@ HelpPage lastHints() {
 }
 
 HelpPage creditsPage() {
-    constexpr std::string_view roles[] = {
-        "企画/総合監修", "プログラミング",     "シナリオ",           "バランス調整", "キャラクタデザイン",
-        "イラスト",      "モンスターデザイン", "ドットイラスト作成", "UIデザイン",   "サウンドクリエイト"};
+    constexpr Color licenceInk{160, 232, 248};
     HelpPage page{
         .heading = "クレジット",
         .rows{
             {520, "Produced by  <co=20a0f0>Brelmont</co>", white, 285},
             {520, "○開発スタッフ", yellow},
-            {296, "○提供素材", yellow},
+            {390, fmt::format("○{}", credits::toolsHeading), yellow},
             {68, "最後までお読みいただきありがとうございました。", cyan, 190},
         },
     };
@@ -353,17 +351,21 @@ HelpPage creditsPage() {
         page.rows.push_back({520, "サイトへ", orange, 545});
         page.links.push_back({WebSite, {520, 526}, {120, 30}});
     }
-    const auto addInTwoColumns = [&page](int firstTop, int place, std::string_view what, std::string_view who) {
-        const int top = firstTop - 40 * (place / 2);
-        const int left = 10 + 400 * (place % 2);
+    // Two columns of single rows: a role and who filled it, or a tool and its licence.
+    constexpr int columnWidth = 390;
+    constexpr int secondPart = 205;
+    const auto addInTwoColumns = [&page](int firstTop, int place, std::string_view what, std::string_view who,
+                                         Color whoInk) {
+        const int top = firstTop - 20 * (place / 2);
+        const int left = 10 + columnWidth * (place % 2);
         page.rows.push_back({top, std::string(what), white, left});
-        page.rows.push_back({top - 20, fmt::format("　{}", who), white, left});
+        page.rows.push_back({top, std::string(who), whoInk, left + secondPart});
     };
-    for (int place = 0; const std::string_view role : roles) {
-        addInTwoColumns(500, place++, fmt::format("[{}]", role), credits::staff);
+    for (int place = 0; const std::string_view role : credits::roles) {
+        addInTwoColumns(495, place++, role, credits::staff, white);
     }
-    for (int place = 0; const credits::Asset& asset : credits::assets) {
-        addInTwoColumns(276, place++, asset.credit, asset.site);
+    for (int place = 0; const credits::Tool& tool : credits::tools) {
+        addInTwoColumns(365, place++, tool.name, tool.licence, licenceInk);
     }
     return page;
 }
