@@ -268,6 +268,14 @@ TEST_F(Outings, AQuizGoesOnWhileTheAnswersAreRightAndPaysOnce) {
     EXPECT_EQ(env().paymentMoney, 11);
 }
 
+TEST_F(Outings, AQuizInTheLastHourOfFreeTimeIsHeldAtSunset) {
+    for (const auto& [time, background] : {std::pair{8071759, "BG_PARK"}, std::pair{8071842, "BG_PARK_EVENING"}}) {
+        setFreeTime(Area::Park, 13, time);
+        env().storySituation = StorySituation::Scenario;
+        EXPECT_EQ(getQuizStory(192, noChoices).front().bg, keyNumber(background)) << time;
+    }
+}
+
 TEST_F(Outings, TheQuizHostGreetsAsTheSceneOpensAndStandsOnTheGroundBesideTheAnswers) {
     env().areaId = Area::Beach;
     env().storyId = 194;

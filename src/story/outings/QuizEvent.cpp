@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "state/GameEnv.h"
+#include "state/WorldClock.h"
 #include "story/outings/Arrivals.h"
 #include "story/outings/QuizBank.h"
 #include "story/outings/QuizIntroductions.h"
+#include "story/outings/Sunsets.h"
 #include "story/script/StoryKeys.h"
 #include "toolkit/Progress.h"
 
@@ -63,8 +65,10 @@ Script getQuizStory(int storyId, const ChoiceAnswers& choices) {
     const int set = storyId - StoryId::FirstQuiz;
     Script script;
     appendSpoken(script, quizIntroduction(set));
-    // The host speaks as the scene opens, so the window is never shown empty.
-    script.front().bg = backgroundOfArea();
+    // The host speaks as the scene opens, so the window is never shown empty. The quiz is met in the day's free time,
+    // though it plays as a story of its own, and the sun sets on it as on the place.
+    const int place = backgroundOfArea();
+    script.front().bg = Util::getWorldTimeHour() >= eveningHour ? sunsetOf(place) : place;
     script.front().bgm = keyNumber("BGM_COMEDY");
 
     if (askQuestions(script, set, choices)) {
