@@ -21,7 +21,7 @@ constexpr Rect portraitBox{48, 24, 116, 116};
 /// In the order of unit numbers.
 constexpr TalkWindow::sBattleTalkData greetings[] = {
     {UnitId::Kakeru, 2, "待たせたな!無事か!?"},
-    {UnitId::Kakeru, 4, "俺がきたからには安心しな! !"},
+    {UnitId::Kakeru, 4, "オレが来たからには安心しな!!"},
     {UnitId::Kakeru, 2, "さぁ来な! モンスターども!"},
     {UnitId::Yona, 3, "間に合った! ?"},
     {UnitId::Yona, 4, "良かった! よし、ここから巻き返しだね。"},

@@ -16,7 +16,7 @@ sTalkData question(const char* fight, const char* avoid) {
 Script ordinaryEncounter(bool fights) {
     Script script{{.text = "敵の気配がする"}, question("戦闘に備える", "隠れてやり過ごす")};
     if (fights) {
-        script.push_back({.text = "俺達は戦闘に備えた。"});
+        script.push_back({.text = "俺たちは戦闘に備えた。"});
     } else {
         script.push_back({.text = "隠れて様子を見ることにした。"});
         script.push_back({.text = "……もう大丈夫かな。", .addTime = 30});

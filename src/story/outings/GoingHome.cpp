@@ -20,7 +20,7 @@ Script BackHomeRealWorld() {
 }
 
 Script BackHomeDreamWorld() {
-    return {{.text = "そろそろ朝になるな……。"}, {.text = "俺達は物陰に身を潜めて夜明けを待った。"}};
+    return {{.text = "そろそろ朝になるな……。"}, {.text = "俺たちは物陰に身を潜めて夜明けを待った。"}};
 }
 
 Script BackHomeDayEnd() {
