@@ -27,7 +27,7 @@ ItemWindow::ItemWindow(bool usable) {
     // On the top edge of the list, clear of the turn marker in the corner.
     closeButton_ = Util::addPicture(*this, closePicture, {570, 586}, CloseButton);
     if (!usable)
-        Util::SetCreateFontLT(*this, "※アイテムの使用は\n1ターンに1回のみ\nです｡", {5, 200}, Content, 0.5f,
+        Util::SetCreateFontLT(*this, "※アイテムの使用は\n1ターンに1回のみ\nです。", {5, 200}, Content, 0.5f,
                               {255, 32, 128});
 
     std::vector<ScrollList::Row> rows;

@@ -38,7 +38,7 @@ MapSkillList::MapSkillList(const Character& caster) {
         Util::SetCreateFont(*this, std::to_string(cost), {550, y}, Text, 0.75f, {245, 230, 64});
     }
     if (rows_.empty()) {
-        Util::SetCreateFont(*this, "マップ上で使用できるスキルはありません｡", layoutCenter, Text, 0.75f);
+        Util::SetCreateFont(*this, "マップ上で使用できるスキルはありません。", layoutCenter, Text, 0.75f);
     } else {
         description_ = Util::SetCreateFontLT(*this, SkillData::getDescription(rows_.front().skill->id), {105, 150},
                                              Text, 0.75f, white, 750);

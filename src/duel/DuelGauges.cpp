@@ -95,7 +95,7 @@ void DuelGauges::showChainPool(int spLeft) {
     reserved_->setVisible(true);
     reserved_->setX(heroBarLeft + static_cast<float>(left));
     cutTo(*reserved_, widthOf(sp.shown, *sp.maximum) - left);
-    poolText_->setText(fmt::format("(残 {})", spLeft));
+    poolText_->setText(fmt::format("（残 {}）", spLeft));
 }
 
 void DuelGauges::hideChainPool() {

@@ -198,7 +198,7 @@ void Title::downloadRecords() {
         download_ = runtime().post({.url = NativeBridge::serverUrl("/save/loaddata.php"), .tag = "getInsert"}, import);
     };
     askQuestion(
-        "サーバーのデータで\nすべてのセーブデータを\n置き換えますか?\n"
+        "サーバーのデータで\nすべてのセーブデータを\n置き換えますか？\n"
         "開発者画面の「取り込み前に\n戻す」で元に戻せます。",
         download, [] { playSound(sound::cancel); });
 }

@@ -40,8 +40,8 @@ void GameADClicked(Node& button) {
         button.removeFromParent();
     };
     Screen::askQuestion(
-        "ゲームプレイご苦労様じゃの。\nお得な情報持ってきたぞ!\nなんと今だけ動画を見ることで\n"
-        "<co=ff0000>夢の欠片</co>プレゼント中じゃ!\n\n…まぁ、ぶっちゃけ広告だが\n悪い話ではないじゃろ?",
+        "ゲームプレイご苦労様じゃの。\nお得な情報持ってきたぞ！\nなんと今だけ動画を見ることで\n"
+        "<co=ff0000>夢の欠片</co>プレゼント中じゃ！\n\n…まぁ、ぶっちゃけ広告だが\n悪い話ではないじゃろ？",
         [withdraw] {
             pGameEnv->movieBonusEnabled = false;
             withdraw();
@@ -87,10 +87,10 @@ void GameTwitterClicked(Node& icon) {
     if (pGameEnv->tweetBonusGiven) {
         const auto share = [] {
             NativeBridge::openTweetDialog(
-                "地味だけど意外とハマる!!たまにはノベル風シミュレーションRPGはいかが!? #Pellucor");
+                "地味だけど意外とハマる！！たまにはノベル風シミュレーションRPGはいかが！？ #Pellucor");
         };
         return Screen::askQuestion(
-            fmt::format("このゲームのことを\nみんなに教えよう!!\n投稿しますか?\n\n公式アカウント\n「{}」", handle),
+            fmt::format("このゲームのことを\nみんなに教えよう！！\n投稿しますか？\n\n公式アカウント\n「{}」", handle),
             share, decline);
     }
     const auto follow = [&icon] {
@@ -98,8 +98,8 @@ void GameTwitterClicked(Node& icon) {
         NativeBridge::openTweeterAccount();
         queueOnce(pGameEnv->tweetBonusGiven, followReward);
     };
-    Screen::askQuestion(fmt::format("お得情報満載の公式アカウント\nをフォローしよう!!\n アカウント「{}」\n\n"
-                                    "フォローするともれなく\n<co=ff0000>夢の欠片5個</co>をプレゼント!!",
+    Screen::askQuestion(fmt::format("お得情報満載の公式アカウント\nをフォローしよう！！\n アカウント「{}」\n\n"
+                                    "フォローするともれなく\n<co=ff0000>夢の欠片5個</co>をプレゼント！！",
                                     handle),
                         follow, decline);
 }
@@ -113,7 +113,7 @@ void cheackReviewPopup() {
         queueOnce(pGameEnv->reviewBonusGiven, reviewReward);
     };
     Screen::askQuestion(
-        "このアプリを評価してください\n<co=ff0000>夢の欠片10個プレゼント中!!</co>\n\nPellucorをプレイしていただき\n"
+        "このアプリを評価してください\n<co=ff0000>夢の欠片10個プレゼント中！！</co>\n\nPellucorをプレイしていただき\n"
         "誠にありがとうございます。\nよろしければレビューを書いて\n貰えると今後の励みになります。",
         review, decline);
 }

@@ -111,7 +111,7 @@ void PaymentShop::ControllShop(int row) {
         return playSound(sound::select);
     }
     const auto question =
-        fmt::format("このコンテンツを\n夢の欠片と交換しますか?\n{}\n\n必要な夢の欠片:{}個",
+        fmt::format("このコンテンツを\n夢の欠片と交換しますか？\n{}\n\n必要な夢の欠片:{}個",
                     Util::breakBetweenWords(fmt::format("[{}]", content.name), Util::popupTextWidth), content.price);
     GoodsCounter::offer(content, question, [this, row] { buy(row); });
 }

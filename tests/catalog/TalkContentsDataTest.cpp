@@ -24,7 +24,7 @@ TEST(StoryCatalogue, RowsStandWhereBaseTextIdsExpectThem) {
              Case{141, 69000, "text/Character/Ren/RV_Ren_1.txt", "行方不明になった犬"},
              Case{136, 81000, "text/Character/Kokone/RV_Kokone_6.txt", "起死回生"},
              Case{180, 105000, "text/CommonExt/diary01.txt", "世界の秘密1"},
-             Case{2004, 118000, "text/Another/Ext_Story4.txt", "開発者ルーム[座談会]"},
+             Case{2004, 118000, "text/Another/Ext_Story4.txt", "【座談会】開発者ルーム"},
              Case{97, 130000, "text/Character/Yuki/RV_Yuki_Join_second.txt", "矢田前悠生 参戦"},
              Case{0, 0, "", ""},
              Case{42, 0, "", ""},

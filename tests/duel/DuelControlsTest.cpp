@@ -25,7 +25,7 @@ TEST_F(DuelSkills, AChainHoldsTenSkillsAndPaysForEachAsItStarts) {
         tapSkill(0);
     }
     EXPECT_EQ(pBattleInfo->comboCount, 10);
-    EXPECT_TRUE(game.shows("(残 670)"));
+    EXPECT_TRUE(game.shows("（残 670）"));
     EXPECT_GT(hero.Sp, 670);
     ASSERT_TRUE(reaches(Battling));
     EXPECT_EQ(hero.skillExp[0], 11);

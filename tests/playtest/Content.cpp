@@ -144,7 +144,7 @@ public:
     }
 
 private:
-    static constexpr std::u32string_view punctuation = U"。、，．・「」『』（）【】！？!?…～〜 　.,()[]'\"";
+    static constexpr std::u32string_view punctuation = U"。、，．・「」『』（）【】！？！？…～〜 　.,()[]'\"";
 
     /// Without colour spans and empty rows, which only space the others.
     static std::vector<std::u32string> rowsOf(std::string_view text) {
@@ -162,7 +162,8 @@ private:
 
     /// In the font's own units. A closing mark at the end of a row hangs in the margin.
     static float widthOf(std::u32string_view row, bool hanging) {
-        if (hanging && !row.empty() && U"。、，．」』）】！？｡､｣?!)"sv.find(row.back()) != std::u32string_view::npos)
+        if (hanging && !row.empty() &&
+            U"。、，．」』）】！？。、」？！)"sv.find(row.back()) != std::u32string_view::npos)
             row.remove_suffix(1);
         float width = 0;
         for (const char32_t character : row) {

@@ -55,7 +55,7 @@ TEST_F(Outings, AnActionTakesEffectOnceHoweverOftenThePlayerLooksAway) {
         EXPECT_EQ(clockReading(), 8031245 + line);
         EXPECT_EQ(env().explorationRate[6], 9);
         EXPECT_EQ(itemCount(), 1);
-        EXPECT_EQ(story().lineText() == "なんと、「普通の傷薬」を発見した!", line == 4);
+        EXPECT_EQ(story().lineText() == "なんと、「普通の傷薬」を発見した！", line == 4);
         next();
     }
     next();
@@ -259,7 +259,7 @@ TEST_F(Outings, AQuizGoesOnWhileTheAnswersAreRightAndPaysOnce) {
 
     const Script won = getQuizStory(196, answers);
     ASSERT_EQ(won.size(), 45u);
-    EXPECT_THAT(won[43].text, HasSubstr("11(ワンワン)個"));
+    EXPECT_THAT(won[43].text, HasSubstr("11（ワンワン）個"));
     env().resumedFromBackground = true;
     const Script again = getQuizStory(196, answers);
     EXPECT_EQ(again.size(), 44u);

@@ -41,7 +41,7 @@ void GameTapjoyClicked() {
     if (Screen::popupOpen() || Util::isTutorialOpen()) return;
     Screen::askQuestion(
         "夢の欠片は、タイトル画面の\n「ショップ」右上にある\n「欠片を入手」から\n手に入れられます。\nタイトルへ戻ります"
-        "か?"
+        "か？"
         "\n※セーブしていないデータは\n失われます",
         PopupBackTitle, decline);
 }
@@ -61,8 +61,8 @@ void ExchangePage::ReDispScroll() {
         "ここでは、アイテムと夢の欠片を交換できます。\nアイテムは街を探索することで手に入ることがあります。";
     std::vector<ScrollList::Row> rows;
     for (const Offer& offer : offers) {
-        rows.push_back(
-            {GoodsCounter::caption(goodsOf(offer)), fmt::format("( 所持数{}個 )", ItemData::getItemCount(offer.item))});
+        rows.push_back({GoodsCounter::caption(goodsOf(offer)),
+                        fmt::format("（ 所持数{}個 ）", ItemData::getItemCount(offer.item))});
     }
     removeChild(Counter);
     counter_ = Util::addAt(*this, std::make_shared<GoodsCounter>(rows, guide), {}, Counter);
@@ -74,7 +74,7 @@ void ExchangePage::tapped(Vec2 scenePoint) {
     const ShopRow item = goodsOf(offers[*row]);
     if (row != counter_->list().selection()) counter_->select(*row, item.description);
     const auto question =
-        fmt::format("このアイテムを\n夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個\n※自動でセーブされます。",
+        fmt::format("このアイテムを\n夢の欠片と交換しますか？\n[{}]\n\n必要な夢の欠片:{}個\n※自動でセーブされます。",
                     item.name, item.price);
     GoodsCounter::offer(item, question, [this, item] { PopupShopYes(item); });
 }

@@ -24,5 +24,5 @@ Script BackHomeDreamWorld() {
 }
 
 Script BackHomeDayEnd() {
-    return {{.bg = keyNumber("BG_MY_ROOM_NIGHT"), .text = "帰宅した｡"}, {.text = "さてと、そろそろ寝ようか。"}};
+    return {{.bg = keyNumber("BG_MY_ROOM_NIGHT"), .text = "帰宅した。"}, {.text = "さてと、そろそろ寝ようか。"}};
 }
