@@ -199,7 +199,7 @@ void Title::downloadRecords() {
     };
     askQuestion(
         "サーバーのデータで\nすべてのセーブデータを\n置き換えますか？\n"
-        "開発者画面の「取り込み前に\n戻す」で元に戻せます。",
+        "開発者画面の\n「取り込み前に戻す」で\n元に戻せます。",
         download, [] { playSound(sound::cancel); });
 }
 

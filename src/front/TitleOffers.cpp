@@ -98,7 +98,7 @@ void GameTwitterClicked(Node& icon) {
         NativeBridge::openTweeterAccount();
         queueOnce(pGameEnv->tweetBonusGiven, followReward);
     };
-    Screen::askQuestion(fmt::format("お得情報満載の公式アカウント\nをフォローしよう！！\n アカウント「{}」\n\n"
+    Screen::askQuestion(fmt::format("お得な情報が満載の\n公式アカウントを\nフォローしよう！！\nアカウント「{}」\n\n"
                                     "フォローするともれなく\n<co=ff0000>夢の欠片5個</co>をプレゼント！！",
                                     handle),
                         follow, decline);
@@ -113,8 +113,8 @@ void cheackReviewPopup() {
         queueOnce(pGameEnv->reviewBonusGiven, reviewReward);
     };
     Screen::askQuestion(
-        "このアプリを評価してください\n<co=ff0000>夢の欠片10個プレゼント中！！</co>\n\nPellucorをプレイしていただき\n"
-        "誠にありがとうございます。\nよろしければレビューを書いて\n貰えると今後の励みになります。",
+        "このゲームを評価してください\n<co=ff0000>夢の欠片10個プレゼント中！！</co>\n\nPellucorをプレイしていただき\n"
+        "誠にありがとうございます。\nよろしければ、レビューを\n書いていただけると、\n今後の励みになります。",
         review, decline);
 }
 

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "playtest/Commands.h"
 #include "playtest/Gallery.h"
@@ -89,6 +91,25 @@ void leafThrough(TestGame& game, Photographer& photographer) {
     }
 }
 
+/// The staff roll's list of what the game is made with: rising through the long roll, and laid out in the short one.
+void rollCredits(TestGame& game, Photographer& photographer) {
+    // The long roll's list rises from 32 seconds in, the short one's slides in at 10.
+    for (const auto& [story, shots] :
+         {std::pair{StoryId::TrueEnding, std::vector<std::pair<float, const char*>>{{40, "credits-long-tools-1"},
+                                                                                    {44, "credits-long-tools-2"}}},
+          std::pair{StoryId::NormalEnding,
+                    std::vector<std::pair<float, const char*>>{{11.5f, "credits-short-tools"}}}}) {
+        pGameEnv->storyId = story;
+        openAfresh(game, SceneId::StaffRoll);
+        float seconds = 0;
+        for (const auto& [at, name] : shots) {
+            game.wait(at - seconds);
+            seconds = at;
+            photographer.take(game, name);
+        }
+    }
+}
+
 }  // namespace
 
 std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly) {
@@ -112,6 +133,7 @@ std::string drawGallery(const std::string& folder, engine::Size view, bool battl
             visit(game, photographer, screen);
         }
         leafThrough(game, photographer);
+        rollCredits(game, photographer);
     });
     TestGame states(TestSetup{.view = view});
     drawBattleStates(states, [&](const std::string& name) { photographer.take(states, name); });

@@ -111,7 +111,7 @@ void Help::SendDataResponseHandler(const HttpResponse& response) {
     if (response.succeeded) {
         showMessage("データを送信しました。\nご協力ありがとうございます。", [this] { GameSendDataClickedNo(); });
     } else {
-        showMessage("データを送信できませんでした。\n通信環境を確認して、もう一度お試しください。",
+        showMessage("データを送信できませんでした。\n通信環境を確認して、\nもう一度お試しください。",
                     [this] { GameSendDataClickedNo(); });
     }
 }

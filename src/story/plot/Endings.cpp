@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view withUltimateSkill =
     "{}のシナリオを\n"
     "全て見つけました！\n"
-    "夢の欠片を{}個Get!\n"
+    "夢の欠片を{}個入手！\n"
     "さらに強力な奥義スキルが\n"
     "使用可能になりました！\n"
     "後日談も、タイトルの\n"
@@ -27,8 +27,9 @@ constexpr std::string_view fragmentsOnly =
     "後日談も、タイトルの\n"
     "「コレクション」から読めます。";
 constexpr std::string_view notSaved =
-    "セーブ先が決まっていなかった\n"
-    "ため、クリアデータは\n"
+    "セーブする場所が\n"
+    "決まっていなかったので、\n"
+    "クリアデータは\n"
     "保存されませんでした。";
 
 struct RouteBonus {
