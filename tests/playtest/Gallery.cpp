@@ -4,12 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/SkillData.h"
 #include "playtest/Commands.h"
 #include "playtest/Gallery.h"
 #include "playtest/Gamer.h"
 #include "playtest/Moments.h"
 #include "state/GameEnv.h"
+#include "state/Ids.h"
 #include "units/Character.h"
+#include "units/Party.h"
 
 namespace {
 
@@ -110,6 +113,24 @@ void rollCredits(TestGame& game, Photographer& photographer) {
     }
 }
 
+/// A hero's sheet with a skill's description open: Yoriko's volley, and a kick of Kakeru's over three rows.
+void readSkills(TestGame& game, Photographer& photographer) {
+    constexpr int yorikosVolley = 108;
+    constexpr int kakerusScissors = 44;
+    for (const auto& [unit, skill] :
+         {std::pair{UnitId::Yoriko, yorikosVolley}, std::pair{UnitId::Kakeru, kakerusScissors}}) {
+        Character& hero = *Util::findPlayerCharacter(unit);
+        hero.skillIds.front() = skill;
+        openAfresh(game, SceneId::Status);
+        tapShown(game, game.label(hero.displayName), hero.displayName);
+        game.wait(1);
+        const std::string_view name = SkillData::getSkillName(skill);
+        tapShown(game, game.label(name), name);
+        game.wait(1);
+        photographer.take(game, fmt::format("sheet-skill-{}", skill));
+    }
+}
+
 }  // namespace
 
 std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly) {
@@ -133,6 +154,7 @@ std::string drawGallery(const std::string& folder, engine::Size view, bool battl
             visit(game, photographer, screen);
         }
         leafThrough(game, photographer);
+        readSkills(game, photographer);
         rollCredits(game, photographer);
     });
     TestGame states(TestSetup{.view = view});
