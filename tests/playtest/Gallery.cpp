@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "catalog/SkillData.h"
+#include "catalog/TalkContentsData.h"
 #include "playtest/Commands.h"
 #include "playtest/Gallery.h"
 #include "playtest/Gamer.h"
@@ -131,6 +133,31 @@ void readSkills(TestGame& game, Photographer& photographer) {
     }
 }
 
+/// A line deep in a script, read up to by tapping through it: the ones whose words were made to agree with the picture.
+void readLines(TestGame& game, Photographer& photographer) {
+    constexpr int tapsAtMost = 300;
+    const auto storyOf = [](std::string_view file) {
+        for (int row = 0; row < TalkContentsData::rowCount; ++row) {
+            const int story = TalkContentsData::getStoryNum(row);
+            if (story > 0 && TalkContentsData::getStoryPath(story).ends_with(file)) return story;
+        }
+        return 0;
+    };
+    for (const auto& [file, words, name] : {std::tuple{"RV_Story_prologue.txt", "振り向くと", "line-prologue-goblin"},
+                                            std::tuple{"RV_Story_5_night.txt", "提灯が灯って", "line-lanterns"},
+                                            std::tuple{"RV_Story_9_night.txt", "日が沈んだばかり", "line-night-9"},
+                                            std::tuple{"RV_Kanae_Ending.txt", "物音ひとつ", "line-kanae-ending"}}) {
+        pGameEnv->storyId = storyOf(file);
+        openAfresh(game, SceneId::GameStory);
+        for (int tap = 0; tap < tapsAtMost && !game.shows(words); ++tap) {
+            game.tapAt(400, 300);
+            game.wait(0.4f);
+        }
+        game.wait(3);
+        if (game.shows(words)) photographer.take(game, name);
+    }
+}
+
 }  // namespace
 
 std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly) {
@@ -155,6 +182,7 @@ std::string drawGallery(const std::string& folder, engine::Size view, bool battl
         }
         leafThrough(game, photographer);
         readSkills(game, photographer);
+        readLines(game, photographer);
         rollCredits(game, photographer);
     });
     TestGame states(TestSetup{.view = view});
