@@ -145,7 +145,7 @@ void readLines(TestGame& game, Photographer& photographer) {
     };
     for (const auto& [file, words, name] : {std::tuple{"RV_Story_prologue.txt", "振り向くと", "line-prologue-goblin"},
                                             std::tuple{"RV_Story_5_night.txt", "提灯が灯って", "line-lanterns"},
-                                            std::tuple{"RV_Story_9_night.txt", "日が沈んだばかり", "line-night-9"},
+                                            std::tuple{"RV_Story_9_night.txt", "夕焼けの残る", "line-night-9"},
                                             std::tuple{"RV_Kanae_Ending.txt", "物音ひとつ", "line-kanae-ending"}}) {
         pGameEnv->storyId = storyOf(file);
         openAfresh(game, SceneId::GameStory);
