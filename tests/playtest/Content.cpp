@@ -13,6 +13,7 @@
 #include "menus/help/HelpPages.h"
 #include "menus/status/SheetLines.h"
 #include "playtest/Commands.h"
+#include "playtest/Rows.h"
 #include "state/Heroes.h"
 #include "story/outings/AreaActions.h"
 #include "story/outings/Encounters.h"
@@ -120,21 +121,10 @@ private:
     }
 
 public:
-    /// The rows of a text as the window shows them: none wider than the window, which would break it again at any
-    /// letter and split a word, and no last row of one short phrase where a fuller break was to be had.
+    /// The rows of a text as the window shows them.
     void checkRows(const Window& window, std::string_view text) {
-        const std::vector<std::u32string> rows = rowsOf(text);
-        const auto fault = [&](std::string_view what) {
-            faults.insert(fmt::format("{}: {}: {}", window.name, what, text));
-        };
-        for (const std::u32string& row : rows) {
-            if (const float width = widthOf(row, /*hanging=*/true); width > window.room)
-                return fault(fmt::format("has a row {:.0f} wide in a window of {:.0f}", width, window.room));
-        }
-        for (std::size_t index = 1; index < rows.size(); ++index) {
-            if (isLoneShortPhrase(rows[index - 1], rows[index], window.room))
-                return fault("leaves a short phrase alone on a row");
-        }
+        if (const std::optional<std::string> fault = rowFault(text, window.room))
+            faults.insert(fmt::format("{}: {}: {}", window.name, *fault, text));
     }
 
     /// A script built in code, read as the player reads it.
@@ -144,64 +134,6 @@ public:
     }
 
 private:
-    static constexpr std::u32string_view punctuation = U"。、，．・「」『』（）【】！？！？…～〜 　.,()[]'\"";
-
-    /// Without colour spans and empty rows, which only space the others.
-    static std::vector<std::u32string> rowsOf(std::string_view text) {
-        std::string plain(text);
-        for (std::size_t open; (open = plain.find("<co=")) != std::string::npos;)
-            plain.erase(open, plain.find('>', open) + 1 - open);
-        for (std::size_t close; (close = plain.find("</co>")) != std::string::npos;) plain.erase(close, 5);
-        std::vector<std::u32string> rows;
-        plain += '\n';
-        for (const std::string_view row : splitLines(plain)) {
-            if (!row.empty()) rows.push_back(decodeUtf8(row));
-        }
-        return rows;
-    }
-
-    /// In the font's own units. A closing mark at the end of a row hangs in the margin.
-    static float widthOf(std::u32string_view row, bool hanging) {
-        if (hanging && !row.empty() &&
-            U"。、，．」』）】！？。、」？！)"sv.find(row.back()) != std::u32string_view::npos)
-            row.remove_suffix(1);
-        float width = 0;
-        for (const char32_t character : row) {
-            if (const Glyph* glyph = runtime().font(mainFont).glyph(character)) width += glyph->advance;
-        }
-        return width;
-    }
-
-    /// A short row that the writer could have filled from the row above: that row ends at no mark, where the writer
-    /// would have paused, and its end from a place where a writer breaks still fits beside the short one.
-    static bool isLoneShortPhrase(std::u32string_view above, std::u32string_view row, float room) {
-        if (!isShortPhrase(row) || above.empty() || punctuation.find(above.back()) != std::u32string_view::npos)
-            return false;
-        for (std::size_t cut = 0; cut < above.size(); ++cut) {
-            if ((cut == 0 || breaksAfter(above, cut - 1)) &&
-                widthOf(std::u32string(above.substr(cut)) + std::u32string(row), /*hanging=*/true) <= room)
-                return true;
-        }
-        return false;
-    }
-
-    /// Up to five letters besides the marks: a verb, or a word and its particle.
-    static bool isShortPhrase(std::u32string_view row) {
-        constexpr long shortest = 5;
-        return std::ranges::count_if(
-                   row, [](char32_t c) { return punctuation.find(c) == std::u32string_view::npos; }) <= shortest;
-    }
-
-    static bool isKana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
-
-    /// After a mark, or between the kana that end a phrase and the word that opens the next.
-    static bool breaksAfter(std::u32string_view row, std::size_t index) {
-        const char32_t here = row[index];
-        const char32_t next = row[index + 1];
-        if (U"、，,　 "sv.find(here) != std::u32string_view::npos) return true;
-        return isKana(here) && !isKana(next) && punctuation.find(next) == std::u32string_view::npos;
-    }
-
     void checkPortrait(int chara, int face, int accessory) {
         if (chara > 0 && face > 0) checkFile(keyText(chara) + keyText(face));
         if (chara > 0 && accessory > 0) checkFile(fmt::format("{}accesory{}.png", keyText(chara), accessory));

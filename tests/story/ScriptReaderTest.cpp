@@ -153,7 +153,7 @@ TEST_F(Reader, AScriptThatCannotBeReadIsNamedInTheLogAndTheRestGoesOn) {
 
 TEST_F(Reader, FaultsAreReportedToDevelopersOnly) {
     constexpr const char* faulty =
-        "　 | prose | $CHARANAME:WHO | $DISPCHARA:WHO | $DISPFACE:WHO | $MOTION:JUMP,JUMP,JUMP,？ | $MOTION:JUMP | "
+        "　 | prose | $CHARANAME:WHO | $DISPCHARA:WHO | $DISPFACE:WHO | $MOTION:JUMP,JUMP,JUMP,? | $MOTION:JUMP | "
         "$EFFECT:? | $BGEFFECT:? | $BG:WHO | $END: | $EXISTFLAG:FLG_A";
     read(faulty);
     EXPECT_TRUE(reports().empty());

@@ -61,8 +61,8 @@ void ExchangePage::ReDispScroll() {
         "ここでは、アイテムと夢の欠片を交換できます。\nアイテムは街を探索することで手に入ることがあります。";
     std::vector<ScrollList::Row> rows;
     for (const Offer& offer : offers) {
-        rows.push_back({GoodsCounter::caption(goodsOf(offer)),
-                        fmt::format("（ 所持数{}個 ）", ItemData::getItemCount(offer.item))});
+        rows.push_back(
+            {GoodsCounter::caption(goodsOf(offer)), fmt::format("（所持数{}個）", ItemData::getItemCount(offer.item))});
     }
     removeChild(Counter);
     counter_ = Util::addAt(*this, std::make_shared<GoodsCounter>(rows, guide), {}, Counter);
