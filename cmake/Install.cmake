@@ -12,6 +12,8 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/resources/ DESTINATION ${resourceDestinati
         PATTERN desktop EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/resources/desktop/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES dist/${PELLUCOR_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# What the game is made with, and the licences' texts, where Debian keeps a package's.
+install(FILES dist/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pellucor)
 configure_file(dist/${PELLUCOR_ID}.metainfo.xml.in ${PELLUCOR_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${PELLUCOR_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

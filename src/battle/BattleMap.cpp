@@ -238,7 +238,7 @@ bool BattleMap::offerSkip(Vec2 point) const {
     const bool allowed = pBattleInfo->battleKind == BattleKind::Ordinary && pGameEnv->areaId == Area::School;
     if (!button || !button->covers(point) || stage_.battlePhase > AimingSkill) return false;
     if (!allowed && !pGameEnv->debugMode) return false;
-    Screen::askQuestion("戦闘をスキップしますか。\n\n<co=ff0000>※1ターン目の未戦闘時のみ有効</co>", PopupBattleEndYes,
+    Screen::askQuestion("戦闘をスキップしますか。\n\n<co=ff0000>※1ターン目の戦闘前のみ有効</co>", PopupBattleEndYes,
                         [] { playSound(sound::cancel); });
     playSound(sound::select);
     return true;

@@ -86,9 +86,9 @@ void ItemOrders::ControlItem(Vec2 point) {
 
 void ItemOrders::confirm(int item) {
     if (!ItemData::CheckUsedItem(item)) {
-        tell("このアイテムは戦闘中に\n使用することはできません｡");
+        tell("このアイテムは戦闘中に\n使用することはできません。");
     } else if (servesWholeParty(item)) {
-        askToUse(fmt::format("{}　\nを使用しますか?", ItemData::getName(item)), item, nullptr);
+        askToUse(fmt::format("{}　\nを使用しますか？", ItemData::getName(item)), item, nullptr);
     } else {
         const Units party = currentBoard().party;
         stage_.battlePhase = ChoosingItemUser;
@@ -109,7 +109,7 @@ void ItemOrders::ControlItemChara(Vec2 point) {
         stage_.status.DispCharaStatus(*member);
         playSound(sound::select);
     } else if (member) {
-        askToUse("このキャラクターにアイテムを\n使用しますか｡", *list_->highlighted(), member);
+        askToUse("このキャラクターにアイテムを\n使用しますか。", *list_->highlighted(), member);
         playSound(sound::select);
     }
 }

@@ -47,7 +47,7 @@ ItemWindow::ItemWindow(bool usable) {
     Util::addPanel(*this, box, Frame);
     closeButton_ = Util::addPicture(*this, closePicture, {box.maxX() - 8, box.maxY() - 8}, CloseButton);
     if (!usable)
-        Util::SetCreateFontLT(*this, "※アイテムの使用は\n1ターンに1回のみ\nです｡", {5, 200}, Content, 0.5f,
+        Util::SetCreateFontLT(*this, "※アイテムの使用は\n1ターンに1回のみ\nです。", {5, 200}, Content, 0.5f,
                               {255, 32, 128});
 
     if (empty) {

@@ -129,7 +129,7 @@ void MapSkillOrders::createResultText() {
     const Character& target = *aim_->target();
     const bool defeated = !target.getAlive();
     ResultLines lines;
-    if (defeated) lines.emplace_back("敵を撃破した!");
+    if (defeated) lines.emplace_back("敵を撃破した！");
     grantExperience(aim_->caster(), pendingExp_, lines);
     if (defeated) grantDrops(target, false, lines);
     Util::addAt(*stage_.root->child(SkillResultTag),

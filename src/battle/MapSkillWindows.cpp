@@ -44,8 +44,8 @@ MapSkillList::MapSkillList(const Character& caster) {
     Util::addPanel(*this, box, Window);
     closeButton_ = Util::addPicture(*this, closePicture, {box.maxX() - 8, box.maxY() - 8}, Control);
     if (skills.empty()) {
-        Util::SetCreateFont(*this, "マップ上で使用できるスキルはありません｡", {box.center().x, listTop - rowHeight / 2},
-                            Text, 0.75f);
+        Util::SetCreateFont(*this, "マップ上で使用できるスキルはありません。",
+                            {box.center().x, listTop - rowHeight / 2}, Text, 0.75f);
         return;
     }
 

@@ -109,7 +109,7 @@ void TurnChange::openPlayersTurn() {
 void TurnChange::TrunEndConfirm() {
     if (!stage_.takesOrders() || !stage_.betweenActions() || !firstToAct(currentBoard().party)) return;
     Screen::askQuestion(
-        "ターンを終了しますか?", [this] { PopupTrunYes(); }, [] { playSound(sound::cancel); });
+        "ターンを終了しますか？", [this] { PopupTrunYes(); }, [] { playSound(sound::cancel); });
 }
 
 void TurnChange::PopupTrunYes() {

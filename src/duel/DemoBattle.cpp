@@ -97,7 +97,7 @@ void DemoBattle::DecisionFrameMove() {
     view_->deleteEffects();
     view_->gauges().BattlingStatus();
     if (outcome_ != DuelResult::EnemyFell) return;
-    view_->CreateBalloon(DuelView::Balloon::Shout, "やった!!倒した!!", 2, {255, 24, 24});
+    view_->CreateBalloon(DuelView::Balloon::Shout, "やった！！倒した！！", 2, {255, 24, 24});
     playSound(sound::crush);
 }
 

@@ -104,7 +104,7 @@ void DuelGauges::showChainPool(int spLeft) {
     reserved_->setX(heroBarLeft + static_cast<float>(left));
     const auto width = static_cast<float>(std::max(widthOf(sp.shown, *sp.maximum) - left, 0));
     reserved_->setScale(width / filterPictureSide, fillHeight / filterPictureSide);
-    poolText_->setText(fmt::format("(残 {})", spLeft));
+    poolText_->setText(fmt::format("（残 {}）", spLeft));
 }
 
 void DuelGauges::hideChainPool() {

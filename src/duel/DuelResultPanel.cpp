@@ -24,12 +24,12 @@ ResultLines grantRetreat(Character& hero, int exp) {
     ResultLines lines{"戦闘から離脱した", fmt::format("経験値{}を手に入れた", exp)};
     bool learned = false;
     hero.AddExpAndLevelUp(exp, learned);
-    if (learned) lines.push_back(fmt::format("{}は新たなスキルを習得!!", hero.displayName));
+    if (learned) lines.push_back(fmt::format("{}は新たなスキルを習得！！", hero.displayName));
     return lines;
 }
 
 ResultLines grantWin(Character& hero, const Character& enemy, int exp) {
-    ResultLines lines{"戦闘に勝利した!"};
+    ResultLines lines{"戦闘に勝利した！"};
     grantExperience(hero, exp, lines);
     grantDrops(enemy, pGameEnv->debugDropAll, lines);
     return lines;

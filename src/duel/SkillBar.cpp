@@ -33,7 +33,8 @@ constexpr float chipUpperY = 584, chipLowerY = 553;
 /// Where the count of the skills queued beyond the chips stands, beside the pause button.
 constexpr Vec2 moreCountPlace{100, 567};
 constexpr float chipFade = 0.15f, chipSlide = 0.5f;
-constexpr Vec2 chainWordPlace{385, 394};
+/// Right of the SP that the chain leaves, whose three figures in full-width brackets reach x 350.
+constexpr Vec2 chainWordPlace{405, 394};
 
 Rect plateCellOf(SkillType type) {
     const auto column = [](int left) { return Rect{left, 448, 160, 70}; };

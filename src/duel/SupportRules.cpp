@@ -25,7 +25,7 @@ constexpr SupportEffect supports[] = {
     {"隣接支援:<co=38c8ff>攻撃力 +10%UP</co>", {.attack = 10}, {.attack = 10}},
     {"隣接支援:<co=38c8ff>防御力 +15%UP</co>", {.defence = 15}, {.defence = 10}},
     {"隣接支援:<co=38c8ff>速さ +10%UP</co>", {.speed = 10}, {.speed = 10}},
-    {"隣接支援:<co=38c8ff>命中,回避 +20%UP</co>", {.evasion = 20, .hit = 20}, {.evasion = 10, .hit = 10}},
+    {"隣接支援:<co=38c8ff>命中・回避 +20%UP</co>", {.evasion = 20, .hit = 20}, {.evasion = 10, .hit = 10}},
     {},
     {"隣接支援:<co=38c8ff>チャージ +10%UP</co>", {.charge = 10}, {.charge = 10}},
     {"隣接支援:<co=38c8ff>攻撃,防御 +5%UP</co>", {.attack = 5, .defence = 5}, {.attack = 5, .defence = 5}},

@@ -7,22 +7,42 @@ namespace credits {
 
 inline constexpr std::string_view staff = "Pellucor Team";
 
-/// Two stand side by side on the help's credits page: a credit is at most 39 letters wide, a full-width letter
-/// counting two.
-struct Asset {
-    std::string_view credit;
-    std::string_view site;
+/// What the team did, in the order of the staff roll.
+inline constexpr std::string_view roles[] = {
+    "企画・監督", "シナリオ",   "プログラミング",     "キャラクターデザイン", "イラスト",
+    "背景美術",   "UIデザイン", "モンスターデザイン", "音楽・効果音",         "バランス調整",
 };
 
-inline constexpr Asset assets[] = {
-    {"フォント:Motoya L Maruberi", "www.motoya.co.jp"},
-    {"フォント:BIZ UDMincho", "www.morisawa.co.jp"},
-    {"音源:MuseScore General", "musescore.org"},
-    {"音楽制作:abcMIDI / FluidSynth / LAME", "www.fluidsynth.org"},
-    {"作画:Cairo / Pango / librsvg", "www.cairographics.org"},
-    {"画面と音声:SDL2", "www.libsdl.org"},
-    {"保存:SQLite / JSON for Modern C++", "www.sqlite.org"},
-    {"通信ほか:libcurl / fmt / CLI11", "curl.se"},
+/// Above what the game is made with, in both places.
+inline constexpr std::string_view toolsHeading = "使用ライブラリ・フォント・音源";
+
+/// A library, typeface or sound font, and the licence under which it is used. The package's copyright file holds the
+/// same list with the licences' texts.
+struct Tool {
+    std::string_view name;
+    std::string_view licence;
+};
+
+inline constexpr Tool tools[] = {
+    {"SDL2", "zlib"},
+    {"SDL2_image", "zlib"},
+    {"SDL2_mixer", "zlib"},
+    {"SQLite", "Public Domain"},
+    {"libcurl", "curl"},
+    {"{fmt}", "MIT"},
+    {"JSON for Modern C++", "MIT"},
+    {"CLI11", "BSD-3-Clause"},
+    {"Pango", "LGPL-2+"},
+    {"Cairo", "LGPL-2.1 / MPL-1.1"},
+    {"librsvg", "LGPL-2+"},
+    {"libjpeg-turbo", "IJG / BSD-3-Clause"},
+    {"abcMIDI", "GPL-2+"},
+    {"FluidSynth", "LGPL-2.1+"},
+    {"LAME", "LGPL-2+"},
+    {"libebur128", "MIT"},
+    {"Motoya L Maruberi", "Apache-2.0"},
+    {"BIZ UDMincho", "OFL-1.1"},
+    {"MuseScore General", "MIT"},
 };
 
 }  // namespace credits

@@ -28,3 +28,16 @@ bool Util::addPaymentMoney(int rewardId, int amount, bool force) {
     if (!force) ConfigDataManager::Save(SaveKind::Common);
     return true;
 }
+
+std::string rewardMessage(const PendingReward& reward) {
+    const auto thanks = [&](std::string_view deed) {
+        return fmt::format("{}\nありがとうございます。\nお礼として夢の欠片を\n{}個プレゼントいたします。", deed,
+                           reward.amount);
+    };
+    switch (reward.kind) {
+    case RewardKind::OfferWall: return fmt::format("広告からのボーナスで\n夢の欠片を{}個GETしました", reward.amount);
+    case RewardKind::Review: return thanks("レビュー");
+    case RewardKind::Follow: return thanks("公式アカウントのフォロー");
+    }
+    return fmt::format("夢の欠片を{}個GETしました", reward.amount);
+}

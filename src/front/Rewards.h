@@ -5,6 +5,9 @@
 
 #include "state/GameEnv.h"
 
+/// What the player is told of a reward as it is paid.
+std::string rewardMessage(const PendingReward& reward);
+
 /// Pays every queued reward, opens a message for each, and saves. `onOk` runs as each message is closed.
 void payPendingRewards(const std::function<std::string(const PendingReward&)>& messageFor,
                        const std::function<void()>& onOk);

@@ -27,14 +27,6 @@ constexpr Color maker{255, 243, 200};
 constexpr Color thanks{255, 222, 140};
 constexpr Color rose{242, 160, 196};
 
-/// A heading, with the staff's name under it: the team, and what it made that part with.
-struct Role {
-    std::string_view heading;
-    float y;
-    std::string_view staff;
-    float gap = 50;
-};
-
 struct Line {
     std::string_view text;
     float y;
@@ -42,41 +34,18 @@ struct Line {
     float scale = 1;
 };
 
-constexpr std::string_view direction = "Pellucor Team  -  C++20";
-constexpr std::string_view sound = "Pellucor Team  -  abcMIDI / FluidSynth";
-constexpr std::string_view monsters = "Pellucor Team  -  SVG";
-constexpr std::string_view balance = "Pellucor Team  -  自動テストプレイ";
-constexpr std::string_view pixels = "Pellucor Team  -  Cairo";
-constexpr std::string_view scenario = "Pellucor Team  -  台本";
-constexpr std::string_view characters = "Pellucor Team  -  SVG";
-constexpr std::string_view editing = "Pellucor Team  -  librsvg";
-constexpr std::string_view interface = "Pellucor Team  -  Pango";
-constexpr std::string_view illustration = "Pellucor Team  -  Cairo / librsvg";
+/// Each stage of roles shows half of them.
+constexpr std::size_t rolesPerStage = std::size(roles) / 2;
 
-constexpr Role firstRisingRoles[] = {
-    {"企画/プログラミング/総合監修", -50, direction},
-    {"サウンドクリエイト/シナリオ監修", -200, sound},
-    {"モンスターデザイン/ドットイラスト作成", -350, monsters},
-    {"シナリオ / バランス調整", -500, balance},
-    {"ドットイラスト作成", -650, pixels},
-};
-constexpr Role secondRisingRoles[] = {
-    {"シナリオ", -100, scenario},
-    {"キャラクタデザイン", -250, characters},
-    {"キャラクタデザイン 編集", -400, editing},
-    {"UIデザイン 調整", -550, interface, 100},
-    {"イラスト", -750, illustration},
-};
-constexpr Role firstSlidingRoles[] = {
-    {"企画/プログラミング/総合監修", 550, direction},
-    {"サウンドクリエイト/シナリオ監修", 400, sound},
-    {"モンスターデザイン/ドットイラスト作成", 250, monsters},
-    {"シナリオ / バランス調整", 100, balance},
-};
-constexpr Role secondSlidingRoles[] = {
-    {"ドットイラスト作成", 550, pixels},       {"シナリオ", 400, scenario},         {"イラスト", 250, illustration},
-    {"キャラクタデザイン 編集", 100, editing}, {"UIデザイン 調整", -50, interface},
-};
+std::span<const std::string_view> rolesOfStage(int stage) {
+    return std::span(roles).subspan(stage * rolesPerStage,
+                                    stage == 0 ? rolesPerStage : std::size(roles) - rolesPerStage);
+}
+
+/// A tool and, in the colour of what we built with, its licence.
+std::string toolLine(const Tool& used) {
+    return fmt::format("{}　<co={:02x}{:02x}{:02x}>{}</co>", used.name, tool.r, tool.g, tool.b, used.licence);
+}
 
 /// `pace` is the seconds that a line takes to rise 900 units.
 void SetMoveFont(float pace, const Line& line) {
@@ -93,34 +62,36 @@ void SetMoveFontSide(From side, const Line& line) {
 
 constexpr float usualPace = 12;
 
-void raiseRoles(std::span<const Role> roles) {
-    for (const Role& role : roles) {
-        SetMoveFont(usualPace, {role.heading, role.y, heading});
-        SetMoveFont(usualPace, {role.staff, role.y - role.gap, name});
+void raiseRoles(int stage) {
+    for (float y = -50; const std::string_view role : rolesOfStage(stage)) {
+        SetMoveFont(usualPace, {role, y, heading});
+        SetMoveFont(usualPace, {staff, y - 50, name});
+        y -= 150;
     }
 }
 
-void slideRoles(std::span<const Role> roles) {
-    for (const Role& role : roles) {
-        SetMoveFontSide(From::Right, {role.heading, role.y, heading});
-        SetMoveFontSide(From::Left, {role.staff, role.y - role.gap, name});
+void slideRoles(int stage) {
+    for (float y = 530; const std::string_view role : rolesOfStage(stage)) {
+        SetMoveFontSide(From::Right, {role, y, heading});
+        SetMoveFontSide(From::Left, {staff, y - 45, name});
+        y -= 110;
     }
 }
 
-void raiseAssets() {
-    SetMoveFont(usualPace, {"素材提供", -50, heading});
-    for (float y = -150; const Asset& asset : assets) {
-        SetMoveFont(usualPace, {asset.credit, y, tool});
-        SetMoveFont(usualPace, {asset.site, y - 50, name});
-        y -= 100;
+void raiseTools() {
+    SetMoveFont(usualPace, {toolsHeading, -50, heading});
+    for (float y = -130; const Tool& used : tools) {
+        const std::string line = toolLine(used);
+        SetMoveFont(usualPace, {line, y, name, 0.8f});
+        y -= 45;
     }
 }
 
-void slideAssets() {
-    SetMoveFontSide(From::Left, {"素材提供", 550, heading});
-    for (int i = 0; i < std::ssize(assets); ++i) {
-        SetMoveFontSide(i % 2 == 0 ? From::Right : From::Left,
-                        {assets[i].credit, static_cast<float>(500 - 50 * i), tool});
+void slideTools() {
+    SetMoveFontSide(From::Left, {toolsHeading, 565, heading, 0.75f});
+    for (int i = 0; i < std::ssize(tools); ++i) {
+        const std::string line = toolLine(tools[i]);
+        SetMoveFontSide(i % 2 == 0 ? From::Right : From::Left, {line, 530 - 24.0f * i, name, 0.6f});
     }
 }
 
@@ -153,17 +124,15 @@ struct Roll {
 };
 
 constexpr Roll longRoll{music::ending,
-                        {{{1, [] { raiseRoles(firstRisingRoles); }},
-                          {16, [] { raiseRoles(secondRisingRoles); }},
-                          {32, raiseAssets},
+                        {{{1, [] { raiseRoles(0); }},
+                          {16, [] { raiseRoles(1); }},
+                          {32, raiseTools},
                           {48, [] { raiseThanks(21, -300, -600); }}}},
                         72.5f};
-constexpr Roll shortRoll{music::result,
-                         {{{1, [] { slideRoles(firstSlidingRoles); }},
-                           {5, [] { slideRoles(secondSlidingRoles); }},
-                           {10, slideAssets},
-                           {15, raiseOpenEnd}}},
-                         30};
+constexpr Roll shortRoll{
+    music::result,
+    {{{1, [] { slideRoles(0); }}, {5, [] { slideRoles(1); }}, {10, slideTools}, {15, raiseOpenEnd}}},
+    30};
 
 bool isLongRoll() {
     return pGameEnv->storyId == StoryId::TrueEnding;

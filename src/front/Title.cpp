@@ -198,8 +198,8 @@ void Title::downloadRecords() {
         download_ = runtime().post({.url = NativeBridge::serverUrl("/save/loaddata.php"), .tag = "getInsert"}, import);
     };
     askQuestion(
-        "サーバーのデータで\nすべてのセーブデータを\n置き換えますか?\n"
-        "開発者画面の「取り込み前に\n戻す」で元に戻せます。",
+        "サーバーのデータで\nすべてのセーブデータを\n置き換えますか？\n"
+        "開発者画面の\n「取り込み前に戻す」で\n元に戻せます。",
         download, [] { playSound(sound::cancel); });
 }
 

@@ -40,8 +40,8 @@ void GameADClicked(Node& button) {
         button.removeFromParent();
     };
     Screen::askQuestion(
-        "ゲームプレイご苦労様じゃの。\nお得な情報持ってきたぞ!\nなんと今だけ動画を見ることで\n"
-        "<co=ff0000>夢の欠片</co>プレゼント中じゃ!\n\n…まぁ、ぶっちゃけ広告だが\n悪い話ではないじゃろ?",
+        "ゲームプレイご苦労様じゃの。\nお得な情報持ってきたぞ！\nなんと今だけ動画を見ることで\n"
+        "<co=ff0000>夢の欠片</co>プレゼント中じゃ！\n\n…まぁ、ぶっちゃけ広告だが\n悪い話ではないじゃろ？",
         [withdraw] {
             pGameEnv->movieBonusEnabled = false;
             withdraw();
@@ -56,19 +56,6 @@ void GameADClicked(Node& button) {
 void openOfferWall() {
     Util::createProgressImage();
     NativeBridge::showOfferWall();
-}
-
-std::string rewardMessage(const PendingReward& reward) {
-    const auto thanks = [&](std::string_view deed) {
-        return fmt::format("{}\nありがとうございます。\nお礼として夢の欠片を\n{}個プレゼントいたします。", deed,
-                           reward.amount);
-    };
-    switch (reward.kind) {
-    case RewardKind::OfferWall: return fmt::format("広告からのボーナスで\n夢の欠片を{}個GETしました", reward.amount);
-    case RewardKind::Review: return thanks("レビュー");
-    case RewardKind::Follow: return thanks("Twitterフォロー");
-    }
-    return fmt::format("夢の欠片を{}個GETしました", reward.amount);
 }
 
 }  // namespace
@@ -99,11 +86,10 @@ void followIconClicked(Node& icon) {
     const std::string& handle = services().settings.accountHandle;
     if (pGameEnv->followBonusGiven) {
         const auto share = [] {
-            NativeBridge::share("地味だけど意外とハマる!!たまにはノベル風シミュレーションRPGはいかが!? #Pellucor");
+            NativeBridge::share("地味だけど意外とハマる！！たまにはノベル風シミュレーションRPGはいかが！？ #Pellucor");
         };
         return Screen::askQuestion(
-            fmt::format("Twitterでこのアプリのことを\n呟こう!!\nTwitterでつぶやきますか?\n\n公式アカウント\n「{}」",
-                        handle),
+            fmt::format("このゲームのことを\nみんなに教えよう！！\n投稿しますか？\n\n公式アカウント\n「{}」", handle),
             share, decline);
     }
     const auto follow = [&icon] {
@@ -111,8 +97,8 @@ void followIconClicked(Node& icon) {
         NativeBridge::openAccountPage();
         queueOnce(pGameEnv->followBonusGiven, followReward);
     };
-    Screen::askQuestion(fmt::format("お得情報満載の公式アカウント\nをフォローしよう!!\n アカウント「{}」\n\n"
-                                    "フォローするともれなく\n<co=ff0000>夢の欠片5個</co>をプレゼント!!",
+    Screen::askQuestion(fmt::format("お得な情報が満載の\n公式アカウントを\nフォローしよう！！\nアカウント「{}」\n\n"
+                                    "フォローするともれなく\n<co=ff0000>夢の欠片5個</co>をプレゼント！！",
                                     handle),
                         follow, decline);
 }
@@ -126,8 +112,8 @@ void checkReviewPopup() {
         queueOnce(pGameEnv->reviewBonusGiven, reviewReward);
     };
     Screen::askQuestion(
-        "このアプリを評価してください\n<co=ff0000>夢の欠片10個プレゼント中!!</co>\n\nPellucorをプレイしていただき\n"
-        "誠にありがとうございます。\nよろしければレビューを書いて\n貰えると今後の励みになります。",
+        "このゲームを評価してください\n<co=ff0000>夢の欠片10個プレゼント中！！</co>\n\nPellucorをプレイしていただき\n"
+        "誠にありがとうございます。\nよろしければ、レビューを\n書いていただけると、\n今後の励みになります。",
         review, decline);
 }
 

@@ -54,7 +54,7 @@ void Collect::InitTransitionFinish() {
     }
     Util::addPicture(scene, windowPicture, {400, 65}, Window)->setScale(1, 0.75f);
     description_ = Util::SetCreateFontLT(scene,
-                                         "このページではゲーム状況を確認することが出来ます｡\n"
+                                         "このページではゲーム状況を確認することが出来ます。\n"
                                          "また、解放したストーリーの回想や夢の欠片で交換した\n"
                                          "おまけストーリーの閲覧もできます。",
                                          {60, 112}, Description, 0.75f, white, 920);
@@ -96,7 +96,7 @@ void Collect::onTouchEnded(const Touch& touch) {
     const auto story = ContentsSelect(touch.position);
     if (std::exchange(selectedStoryId, story) != story || !story) return;
     askQuestion(
-        TalkContentsData::getStoryTitle(*story) + "\n\nこのストーリーを再生しますか?\n\n※セーブはできません｡",
+        TalkContentsData::getStoryTitle(*story) + "\n\nこのストーリーを再生しますか？\n\n※セーブはできません。",
         [id = *story] { Title::replayStory(id); }, decline);
 }
 

@@ -38,7 +38,7 @@ std::string GoodsCounter::caption(const ShopRow& goods) {
 
 void GoodsCounter::offer(const ShopRow& goods, std::string_view question, std::function<void()> onYes) {
     if (pGameEnv->paymentMoney < goods.price) {
-        Screen::showMessage("夢の欠片が足りません｡", [] { playSound(sound::back); });
+        Screen::showMessage("夢の欠片が足りません。", [] { playSound(sound::back); });
     } else {
         Screen::askQuestion(question, std::move(onYes), decline);
     }

@@ -46,15 +46,6 @@ ScrollList::Row rowOf(const ShopRow& content) {
             .color = Util::CheckBuyContent(content.id) ? Color{128, 128, 128} : ScrollList::usualInk};
 }
 
-std::string rewardMessage(const PendingReward& reward) {
-    if (reward.kind == RewardKind::Review || reward.kind == RewardKind::Follow) {
-        return fmt::format("{}\nありがとうございます。\nお礼として夢の欠片を\n{}個プレゼントいたします。",
-                           reward.kind == RewardKind::Review ? "レビュー" : "ツイート", reward.amount);
-    }
-    return fmt::format("{}夢の欠片を{}個GETしました",
-                       reward.kind == RewardKind::OfferWall ? "広告からのボーナスで\n" : "", reward.amount);
-}
-
 void openOfferWall() {
     if (Screen::popupOpen() || Util::IsProgressing()) return;
     Util::createProgressImage();
@@ -121,7 +112,7 @@ void PaymentShop::ControlShop(int row) {
         return playSound(sound::select);
     }
     const auto question =
-        fmt::format("このコンテンツを\n夢の欠片と交換しますか?\n{}\n\n必要な夢の欠片:{}個",
+        fmt::format("このコンテンツを\n夢の欠片と交換しますか？\n{}\n\n必要な夢の欠片:{}個",
                     Util::breakBetweenWords(fmt::format("[{}]", content.name), Util::popupTextWidth), content.price);
     GoodsCounter::offer(content, question, [this, row] { buy(row); });
 }

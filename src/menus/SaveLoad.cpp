@@ -69,7 +69,7 @@ bool isCleared(const SaveSummary& game) {
 
 std::string dateText(const WorldDate& date) {
     constexpr int august = 8;
-    if (date.month != august) return "??月??日 ??時??分";
+    if (date.month != august) return "？？月？？日 ？？時？？分";
     return fmt::format("{}月{}日 {}時{}分", date.month, date.day, date.hour, date.minute);
 }
 
@@ -160,7 +160,7 @@ void SaveLoad::initShow() {
 
 void SaveLoad::InitTransitionFinish() {
     CheckEnableList();
-    Util::SetCreateFont(currentScene(), loading_ ? "どのデータをロードしますか?" : "どのデータをセーブしますか?",
+    Util::SetCreateFont(currentScene(), loading_ ? "どのデータをロードしますか？" : "どのデータをセーブしますか？",
                         headingAt, Header, 0.75f);
     addBackButton(currentScene(), backButtonAt, BackButton, backGame);
     for (int row = 0; row < rowCount; ++row) {
@@ -247,14 +247,14 @@ void SaveLoad::createPopupWindow(int row) {
     } else if (loading_) {
         askQuestion(slotCleared[row] && row != autosaveRow
                         ? "クリア済のデータです。\nデータを引き継いで\n初めから始めます"
-                        : "選択しているデータを\nロードしますか?",
+                        : "選択しているデータを\nロードしますか？",
                     thenRelease([row] { load(row); }), thenRelease(decline));
     } else if (row == autosaveRow) {
-        showMessage("このデータは戦闘時に\n自動でセーブされるデータです｡",
+        showMessage("このデータは戦闘時に\n自動でセーブされるデータです。",
                     thenRelease([] { playSound(sound::select); }));
     } else {
         askQuestion(
-            "選択したデータに\nセーブしますか?\n既存のデータは上書きされます。\n\n"
+            "選択したデータに\nセーブしますか？\n既存のデータは上書きされます。\n\n"
             "また、戦闘のオートセーブは\n削除されます。",
             thenRelease([this, row] { save(row); }), thenRelease(decline));
     }

@@ -271,7 +271,7 @@ void GameStory::MenuSkipClicked() {
     skipPressCount_ = 0;
     setMode(Mode::Normal);
     askQuestion(
-        "次の場面の直前まで\n遷移しますか?", [this] { PopupSkipYes(); }, [] { playSound(sound::cancel); });
+        "次の場面の直前まで\n遷移しますか？", [this] { PopupSkipYes(); }, [] { playSound(sound::cancel); });
 }
 
 void GameStory::PopupSkipYes() {

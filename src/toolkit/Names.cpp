@@ -27,7 +27,7 @@ constexpr std::string_view areaNames[] = {"自宅",   "学校",     "公園", "�
                                           "図書館", "郊外の森", "海辺", "天界"};
 // The options count from 1.
 constexpr std::string_view difficultyNames[] = {"", "お手軽", "普通", "難しい", "修羅"};
-constexpr std::string_view tapEffectNames[] = {"", "なし", "タップ時", "スワイプ時", "タップ&\nスワイプ"};
+constexpr std::string_view tapEffectNames[] = {"", "なし", "タップ時", "ドラッグ時", "タップ&\nドラッグ"};
 constexpr std::string_view skipModeNames[] = {"", "全て", "既読のみ"};
 
 std::string_view nameOf(std::span<const std::string_view> names, auto value) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/Geometry.h"
 #include "state/Ids.h"
 
@@ -15,5 +18,7 @@ bool showTutorialOnce(Tutorial kind);
 bool isTutorialOpen();
 /// A tap on the left half turns back, one on the right half turns on. True when no window is open afterwards.
 bool TutorialControl(engine::Vec2 scenePoint);
+/// The text of every page, of every kind.
+std::vector<std::string_view> tutorialTexts();
 
 }  // namespace Util

@@ -293,7 +293,7 @@ TEST_F(Battle, CompanionsComeBackOneATurnAndAllAfterTheVictory) {
     endTurn();
     awaitTurn(2);
     EXPECT_EQ(game->audio.music(), music::inParty);
-    for (const auto* line : {"遅れてごめん!", "よく頑張ってくれたね!", "反撃に転じるよ!"}) {
+    for (const auto* line : {"遅れてごめん！", "よく頑張ってくれたね！", "反撃に転じるよ！"}) {
         EXPECT_TRUE(game->shows(line));
         game->tapAt(400, 300);
     }

@@ -112,7 +112,7 @@ TEST_F(OnTheMap, ASkillThatDefeatsTheLastEnemyTellsOfItsSpoilsAndWins) {
     enemy(0).dropsFragment = true;
     enemy(1).Hp = 0;
     useSkill(130);
-    ASSERT_TRUE(game->waitForText("敵を撃破した!"));
+    ASSERT_TRUE(game->waitForText("敵を撃破した！"));
     EXPECT_TRUE(game->shows("はレベルが上がった"));
     readResults();
     EXPECT_THAT(game->audio.takeEffects(), testing::Contains(sound::fanfare).Times(1));

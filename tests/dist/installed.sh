@@ -43,6 +43,6 @@ depends=$(dpkg-deb --field "$package" Depends)
 [[ $depends == *libsdl2-2.0-0* ]] || fail "the package needs no SDL: $depends"
 [[ $depends != *-dev* ]] || fail "the package needs what only a build needs: $depends"
 contents=$(dpkg-deb --contents "$package")
-for file in bin/pellucor share/pellucor/text/Define.txt share/applications/$id.desktop; do
+for file in bin/pellucor share/pellucor/text/Define.txt share/applications/$id.desktop share/doc/pellucor/copyright; do
     grep -q " ./usr/$file$" <<<"$contents" || fail "the package has no /usr/$file"
 done

@@ -25,13 +25,13 @@ TEST_F(DuelSkills, AChainHoldsTenSkillsAndPaysForEachAsItStarts) {
         tapSkill(0);
     }
     EXPECT_EQ(pBattleInfo->comboCount, 10);
-    EXPECT_TRUE(game.shows("(残 670)"));
+    EXPECT_TRUE(game.shows("（残 670）"));
     EXPECT_GT(hero.Sp, 670);
     ASSERT_TRUE(reaches(Battling));
     EXPECT_EQ(hero.skillExp[0], 11);
     EXPECT_EQ(pBattleInfo->comboCount, 0);
     game.step();
-    EXPECT_FALSE(game.shows("(残"));
+    EXPECT_FALSE(game.shows("（残"));
 }
 
 TEST_F(DuelSkills, AChainTakesOnlyWhatTheSpWillCover) {
@@ -91,7 +91,7 @@ TEST_F(DuelSkills, NoQueuedNameIsEverCoveredWhileAChainComesAndGoes) {
     // chip's name and plate show together, neither without the other.
     const auto check = [&](std::string_view when) {
         std::vector<engine::Rect> boxes{speedPlate.boxInScene()};
-        if (const engine::Label* pool = game.label("(残")) boxes.push_back(pool->boxInScene());
+        if (const engine::Label* pool = game.label("（残")) boxes.push_back(pool->boxInScene());
         for (const auto& chip : chips.children()) {
             const auto& pieces = chip->children();
             // The word and the count stand by themselves.
@@ -141,7 +141,7 @@ TEST_F(DuelSkills, TheSpBarIsAsFullAsItsNumberWhileAChainReservesPartOfIt) {
     game.wait(0.5f);
     ASSERT_EQ(pBattleInfo->comboCount, 3);
     EXPECT_TRUE(game.shows("1000/1000"));
-    EXPECT_TRUE(game.shows("(残 850)"));
+    EXPECT_TRUE(game.shows("（残 850）"));
 
     const Picture frame = game.render();
     const engine::Rect shown = game.runtime().visibleArea();

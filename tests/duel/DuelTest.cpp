@@ -37,7 +37,7 @@ TEST_F(DuelOpening, WithoutNeighboursTheStarterStrikesRightAfterTheSlideIn) {
 
     ASSERT_TRUE(reaches(FirstAttack));
     EXPECT_NEAR(game.frame() - start, 30, 1);
-    EXPECT_THAT(game.texts(), IsSupersetOf({"先制攻撃", "こっちからいくぞ!", "応急手当"}));
+    EXPECT_THAT(game.texts(), IsSupersetOf({"先制攻撃", "こっちからいくぞ！", "応急手当"}));
     ASSERT_TRUE(reaches(Battling));
     EXPECT_LT(goblin.Hp, 5000);
     EXPECT_EQ(hero.Hp, 77);
@@ -49,7 +49,7 @@ TEST_F(DuelOpening, AnEnemyThatStartsStrikesFirstAndIgnoresTheAttackFavourite) {
     awaitAttack();
     EXPECT_EQ(game.audio.music(), music::battle3);
     ASSERT_TRUE(reaches(FirstAttack));
-    EXPECT_FALSE(game.shows("こっちからいくぞ!"));
+    EXPECT_FALSE(game.shows("こっちからいくぞ！"));
     ASSERT_TRUE(reaches(Battling));
     EXPECT_LT(hero.Hp, 130);
     EXPECT_EQ(goblin.Hp, 5000);
@@ -182,8 +182,8 @@ TEST_F(DuelEnding, AVictoryGivesExperienceADropAndAFragment) {
     EXPECT_FALSE(game.shows("応急手当"));
 
     // 150 / (2 + 10) + 20 / (5 * 0.7)
-    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘に勝利した!", "経験値17を手に入れた!", "HPとSPが全快した!",
-                                             "なんと夢の欠片を見つけた!!", "6", "12/100"}));
+    EXPECT_THAT(leaveResult(), IsSupersetOf({"戦闘に勝利した！", "経験値17を手に入れた！", "HPとSPが全快した！",
+                                             "なんと夢の欠片を見つけた！！", "6", "12/100"}));
     EXPECT_TRUE(heard(sound::fanfare));
     EXPECT_EQ(hero.Level, 6);
     EXPECT_EQ(hero.Exp, 12);
@@ -203,7 +203,7 @@ TEST_F(DuelEnding, TheBarsShowTheRefillOfALevelUpWhenItIsTold) {
     game.wait(0.1f);
     tap({400, 300});
     game.wait(0.05f);
-    ASSERT_TRUE(game.shows("HPとSPが全快した!"));
+    ASSERT_TRUE(game.shows("HPとSPが全快した！"));
     EXPECT_TRUE(game.shows(fmt::format("{0}/{0}", hero.HpMax)));
     EXPECT_TRUE(game.shows(fmt::format("{0}/{0}", hero.SpMax)));
 }

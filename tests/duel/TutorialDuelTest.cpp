@@ -43,7 +43,7 @@ TEST_F(TutorialDuel, PlaysItselfToTheFirstDay) {
     game.tapAt(715, 29);
 
     ASSERT_TRUE(game.waitUntil([] { return pBattleInfo->comboCount == 3; }, 3.1f));
-    ASSERT_TRUE(game.waitForText("やった!!倒した!!", 60));
+    ASSERT_TRUE(game.waitForText("やった！！倒した！！", 60));
     EXPECT_EQ(hero.Sp, hero.SpMax);
     EXPECT_EQ(hero.hitCount, 0);
     EXPECT_FALSE(leaves(2.4f));

@@ -1,8 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "front/Credits.h"
 #include "sound/SoundManager.h"
 #include "state/GameEnv.h"
 #include "support/TestGame.h"
+
+using namespace std::string_view_literals;
 
 TEST(GameOver, StopsTheMusicAndLeavesAfterNineSecondsWhateverIsPressed) {
     TestGame game;
@@ -36,12 +45,39 @@ TEST(Credits, TheStoryChoosesTheRollAndAHeldTouchHalvesIt) {
         game.goTo(SceneId::StaffRoll);
         EXPECT_EQ(game.audio.music(), c.music);
         if (c.held) game.press({650, 300});
-        for (const char* line : {"Pellucor Team", "MuseScore General", "Thank You"}) {
+        for (const std::string_view line :
+             {credits::staff, credits::toolsHeading, "MuseScore General"sv, "Thank You"sv}) {
             EXPECT_TRUE(game.waitForText(line, 35)) << line;
         }
         EXPECT_EQ(game.shows("to be continued"), c.story != StoryId::TrueEnding);
         ASSERT_TRUE(game.waitUntil([] { return pGameEnv->sceneId == SceneId::Title; }));
         EXPECT_NEAR(game.frame() - start, c.seconds * engine::framesPerSecond, 5);
         EXPECT_FALSE(pGameEnv->speedUpActive);
+    }
+}
+
+TEST(Credits, ThePackageNamesEveryToolWithItsLicenceAndGivesThatLicence) {
+    std::ifstream file(PELLUCOR_DIST "/copyright");
+    ASSERT_TRUE(file) << "no copyright file";
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    const auto has = [&](auto&& pred) { return std::ranges::any_of(lines, pred); };
+
+    EXPECT_TRUE(has([](const std::string& line) { return line.starts_with(std::string(credits::toolsHeading)); }));
+    for (const credits::Tool& tool : credits::tools) {
+        EXPECT_TRUE(has([&](const std::string& line) {
+            return line.starts_with(fmt::format("  {} ", tool.name)) &&
+                   line.find(fmt::format(" {} ", tool.licence)) != std::string::npos;
+        })) << tool.name;
+        // A licence of two is either given whole, or each of its two is.
+        const auto given = [&](std::string_view licence) {
+            return has([&](const std::string& line) { return line == licence; });
+        };
+        const std::size_t either = tool.licence.find(" / ");
+        EXPECT_TRUE(given(tool.licence) || (either != std::string_view::npos && given(tool.licence.substr(0, either)) &&
+                                            given(tool.licence.substr(either + 3))))
+            << tool.licence;
     }
 }

@@ -127,7 +127,7 @@ TEST_F(Shop, TheListWaitsForTheLastRewardMessage) {
     game->goTo(SceneId::Option);
     env().pendingRewards = {{RewardKind::OfferWall, 20}, {RewardKind::Review, 10}, {RewardKind::Follow, 5}};
     game->goTo(SceneId::PaymentShop);
-    for (const auto* message : {"ツイート", "レビュー", "広告から"}) {
+    for (const auto* message : {"フォロー", "レビュー", "広告から"}) {
         ASSERT_TRUE(game->waitForText(message));
         game->tapAt(200, 505);
         answer("ok");

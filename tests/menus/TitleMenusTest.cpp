@@ -121,8 +121,13 @@ TEST_F(HowToPlay, NoRowLeavesThePageOrRunsIntoAnother) {
             for (const engine::Rect& other : taken) EXPECT_TRUE(box.intersection(other).empty()) << label->text();
             taken.push_back(box);
         }
+        if (page == lastHelpPage - 1) {
+            EXPECT_TRUE(game->shows("11/11"));
+        }
     }
-    EXPECT_TRUE(game->shows("12/11"));
+    // The hidden page is past the count.
+    EXPECT_TRUE(game->shows("隠しページ"));
+    EXPECT_FALSE(game->shows("12/11"));
 }
 
 TEST_F(HowToPlay, ALinkOpensItsPageAndTurnsNone) {

@@ -5,21 +5,43 @@
 #include <utility>
 
 #include "catalog/InitDefine.h"
+#include "catalog/ShopContents.h"
+#include "catalog/SkillData.h"
 #include "catalog/TalkContentsData.h"
+#include "catalog/TextLines.h"
 #include "engine/BitmapFont.h"
+#include "menus/help/HelpPages.h"
+#include "menus/status/SheetLines.h"
 #include "playtest/Commands.h"
+#include "playtest/Rows.h"
 #include "state/Heroes.h"
+#include "story/outings/AreaActions.h"
+#include "story/outings/Encounters.h"
+#include "story/outings/GoingHome.h"
+#include "story/outings/QuizEvent.h"
 #include "story/player/TextWindow.h"
 #include "story/script/ScriptReader.h"
 #include "story/script/StoryKeys.h"
 #include "support/TestGame.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Popups.h"
+#include "toolkit/TutorialWindow.h"
 #include "units/Character.h"
 #include "units/Party.h"
 
 using namespace engine;
 
 namespace {
+
+using namespace std::string_view_literals;
+
+/// Where a text is shown, and how wide a row of it may be, in the font's own units before the label's scale.
+struct Window {
+    std::string_view name;
+    float room;
+};
+
+const Window storyWindow{"the story window", TextWindow::wrapWidth};
 
 class ScriptCheck {
 public:
@@ -95,11 +117,23 @@ private:
         const Size room = inWindow ? TextWindow::room : LayoutSize;
         if (label.boundingBox().width > room.width || label.boundingBox().height > room.height)
             report("overflows: " + line.text);
-        // The window breaks a row that is too long at any letter, which splits a word: rows end at the line feeds.
-        if (inWindow && label.lineCount() > std::ranges::count(line.text, '\n') + 1)
-            report("breaks a row inside a word: " + line.text);
+        if (inWindow) checkRows(storyWindow, line.text);
     }
 
+public:
+    /// The rows of a text as the window shows them.
+    void checkRows(const Window& window, std::string_view text) {
+        if (const std::optional<std::string> fault = rowFault(text, window.room))
+            faults.insert(fmt::format("{}: {}: {}", window.name, *fault, text));
+    }
+
+    /// A script built in code, read as the player reads it.
+    void checkScript(std::string_view name, const Script& script) {
+        path_ = name;
+        for (const sTalkData& line : script) checkLine(line);
+    }
+
+private:
     void checkPortrait(int chara, int face, int accessory) {
         if (chara > 0 && face > 0) checkFile(keyText(chara) + keyText(face));
         if (chara > 0 && accessory > 0) checkFile(fmt::format("{}accessory{}.png", keyText(chara), accessory));
@@ -123,6 +157,51 @@ private:
     std::set<std::string> checkedFiles_;
 };
 
+/// The texts that reach a window from the code rather than from the scripts.
+void checkWindows(ScriptCheck& check) {
+    // The label's scale turns the room of each window into the font's units.
+    const Window popup{"a message window", Util::popupTextWidth};
+    const Window sheet{"the character sheet", (LayoutSize.width - 10 - 15) / 0.75f};
+    const Window tutorial{"a tutorial window", (600 - 25 - 20) / 0.75f};
+    const Window shop{"the shop", (LayoutSize.width - 35 - 50) / 0.75f};
+
+    for (int action = 0; action < ActionId::FirstByNight - ActionId::FirstByDay; ++action) {
+        for (const auto of : {&dayAction, &nightAction}) {
+            for (const Narration& line : of(action).narration) check.checkRows(storyWindow, line.text);
+        }
+    }
+    for (int story = StoryId::FirstQuiz; story <= StoryId::LastQuiz; ++story)
+        check.checkScript("a quiz", getQuizStory(story, noChoices));
+    for (const EncounterRequest kind : {EncounterRequest::Ordinary, EncounterRequest::Special}) {
+        for (int answer = 0; answer <= 2; ++answer) {
+            ChoiceAnswers answers = noChoices;
+            answers.front() = answer;
+            check.checkScript("an encounter", getFreeBattleStory(answers, kind));
+        }
+    }
+    for (const Script& script : {BackHomeDayEnd(), BackHomeRealWorld(), BackHomeDreamWorld()})
+        check.checkScript("the way home", script);
+
+    for (int skill = 0; skill < 200; ++skill) {
+        if (SkillData::getType(skill) != SkillType::Undefined) check.checkRows(sheet, SkillData::getDescription(skill));
+    }
+    for (const auto& hero : pGameEnv->playerCharacters) {
+        for (const SheetLine& line : sheetLinesOf(*hero)) check.checkRows(sheet, line.help);
+        for (const std::string_view text : hero->unitTexts) check.checkRows(sheet, text);
+    }
+    for (const std::string_view page : Util::tutorialTexts()) check.checkRows(tutorial, page);
+    for (const ShopRow& row : shopContents()) {
+        check.checkRows(shop, row.description);
+        check.checkRows(popup, Util::breakBetweenWords(fmt::format("[{}]", row.name), Util::popupTextWidth));
+    }
+    for (int index = 0; index <= lastHelpPage; ++index) {
+        for (const HelpPage::Row& row : helpPage(index).rows) {
+            const Window help{"how to play", (LayoutSize.width - 10 - static_cast<float>(row.left)) / 0.6f};
+            check.checkRows(help, row.text);
+        }
+    }
+}
+
 }  // namespace
 
 std::string checkContent() {
@@ -134,7 +213,8 @@ std::string checkContent() {
         guarded(check.game(), [&] { check.check(story); });
         ++scripts;
     }
+    guarded(check.game(), [&] { checkWindows(check); });
     for (const std::string& fault : check.faults) fmt::print("{}\n", fault);
-    if (!check.faults.empty()) fail(check.game(), fmt::format("{} faults in the scripts", check.faults.size()));
+    if (!check.faults.empty()) fail(check.game(), fmt::format("{} faults in the texts", check.faults.size()));
     return fmt::format("content: {} scripts in {} readings, no faults", scripts, check.readings);
 }

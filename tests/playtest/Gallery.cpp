@@ -1,13 +1,20 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "catalog/SkillData.h"
+#include "catalog/TalkContentsData.h"
 #include "playtest/Commands.h"
 #include "playtest/Gallery.h"
 #include "playtest/Gamer.h"
 #include "playtest/Moments.h"
 #include "state/GameEnv.h"
+#include "state/Ids.h"
 #include "units/Character.h"
+#include "units/Party.h"
 
 namespace {
 
@@ -89,6 +96,68 @@ void leafThrough(TestGame& game, Photographer& photographer) {
     }
 }
 
+/// The staff roll's list of what the game is made with: rising through the long roll, and laid out in the short one.
+void rollCredits(TestGame& game, Photographer& photographer) {
+    // The long roll's list rises from 32 seconds in, the short one's slides in at 10.
+    for (const auto& [story, shots] :
+         {std::pair{StoryId::TrueEnding, std::vector<std::pair<float, const char*>>{{40, "credits-long-tools-1"},
+                                                                                    {44, "credits-long-tools-2"}}},
+          std::pair{StoryId::NormalEnding,
+                    std::vector<std::pair<float, const char*>>{{11.5f, "credits-short-tools"}}}}) {
+        pGameEnv->storyId = story;
+        openAfresh(game, SceneId::StaffRoll);
+        float seconds = 0;
+        for (const auto& [at, name] : shots) {
+            game.wait(at - seconds);
+            seconds = at;
+            photographer.take(game, name);
+        }
+    }
+}
+
+/// A hero's sheet with a skill's description open: Yoriko's volley, and a kick of Kakeru's over three rows.
+void readSkills(TestGame& game, Photographer& photographer) {
+    constexpr int yorikosVolley = 108;
+    constexpr int kakerusScissors = 44;
+    for (const auto& [unit, skill] :
+         {std::pair{UnitId::Yoriko, yorikosVolley}, std::pair{UnitId::Kakeru, kakerusScissors}}) {
+        Character& hero = *Util::findPlayerCharacter(unit);
+        hero.skillIds.front() = skill;
+        openAfresh(game, SceneId::Status);
+        tapShown(game, game.label(hero.displayName), hero.displayName);
+        game.wait(1);
+        const std::string_view name = SkillData::getSkillName(skill);
+        tapShown(game, game.label(name), name);
+        game.wait(1);
+        photographer.take(game, fmt::format("sheet-skill-{}", skill));
+    }
+}
+
+/// A line deep in a script, read up to by tapping through it: the ones whose words were made to agree with the picture.
+void readLines(TestGame& game, Photographer& photographer) {
+    constexpr int tapsAtMost = 300;
+    const auto storyOf = [](std::string_view file) {
+        for (int row = 0; row < TalkContentsData::rowCount; ++row) {
+            const int story = TalkContentsData::getStoryNum(row);
+            if (story > 0 && TalkContentsData::getStoryPath(story).ends_with(file)) return story;
+        }
+        return 0;
+    };
+    for (const auto& [file, words, name] : {std::tuple{"RV_Story_prologue.txt", "振り向くと", "line-prologue-goblin"},
+                                            std::tuple{"RV_Story_5_night.txt", "提灯が灯って", "line-lanterns"},
+                                            std::tuple{"RV_Story_9_night.txt", "夕焼けの残る", "line-night-9"},
+                                            std::tuple{"RV_Kanae_Ending.txt", "物音ひとつ", "line-kanae-ending"}}) {
+        pGameEnv->storyId = storyOf(file);
+        openAfresh(game, SceneId::GameStory);
+        for (int tap = 0; tap < tapsAtMost && !game.shows(words); ++tap) {
+            game.tapAt(400, 300);
+            game.wait(0.4f);
+        }
+        game.wait(3);
+        if (game.shows(words)) photographer.take(game, name);
+    }
+}
+
 }  // namespace
 
 std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly, bool menusOnly) {
@@ -117,6 +186,9 @@ std::string drawGallery(const std::string& folder, engine::Size view, bool battl
             visit(game, photographer, screen);
         }
         leafThrough(game, photographer);
+        readSkills(game, photographer);
+        readLines(game, photographer);
+        rollCredits(game, photographer);
     });
     TestGame states(TestSetup{.view = view});
     drawBattleStates(states, [&](const std::string& name) { photographer.take(states, name); });

@@ -8,10 +8,12 @@
 #include "persistence/ConfigDataManager.h"
 #include "playtest/Commands.h"
 #include "playtest/FreeTime.h"
+#include "playtest/Rows.h"
 #include "story/GameStory.h"
 #include "story/outings/QuizBank.h"
 #include "story/script/StoryKinds.h"
 #include "story/town/GameStoryMap.h"
+#include "toolkit/Popups.h"
 #include "toolkit/TutorialWindow.h"
 #include "units/Character.h"
 
@@ -110,8 +112,19 @@ bool Robot::tapButton(std::string_view picture) {
     return button != nullptr;
 }
 
+void Robot::checkMessage() {
+    const engine::Node* window = currentScene().child(PopupLayerTag);
+    for (const auto& node : window ? window->children() : std::span<const std::shared_ptr<engine::Node>>{}) {
+        const auto* label = dynamic_cast<const engine::Label*>(node.get());
+        if (!label || !messagesChecked_.insert(label->text()).second) continue;
+        if (const std::optional<std::string> fault = rowFault(label->text(), Util::popupTextWidth))
+            fail(game_, fmt::format("a message window {}: {}", *fault, label->text()));
+    }
+}
+
 bool Robot::answerWindows() {
     if (Screen::popupOpen()) {
+        checkMessage();
         const bool declines = pGameEnv->sceneId == SceneId::Title || game_.shows("タイトルへ");
         if (tapButton("pop_ok.png") || !tapButton(declines ? "pop_no.png" : "pop_yes.png")) return true;
         if (lastScene_ == SceneId::Save) {

@@ -45,6 +45,8 @@ public:
 private:
     void nextMove();
     bool answerWindows();
+    /// A message window's rows break as the texts that the content check measures do.
+    void checkMessage();
     void onTitle();
     void onLoadScreen();
     void onSaveScreen();
@@ -63,4 +65,5 @@ private:
     int lastChange_ = 0;
     long changes_ = 0;
     std::set<std::string> soundsChecked_;
+    std::set<std::string> messagesChecked_;
 };

@@ -55,7 +55,7 @@ TEST_F(Outings, AnActionTakesEffectOnceHoweverOftenThePlayerLooksAway) {
         EXPECT_EQ(clockReading(), 8031245 + line);
         EXPECT_EQ(env().explorationRate[6], 9);
         EXPECT_EQ(itemCount(), 1);
-        EXPECT_EQ(story().lineText() == "なんと、「普通の傷薬」を発見した!", line == 4);
+        EXPECT_EQ(story().lineText() == "なんと、「普通の傷薬」を発見した！", line == 4);
         next();
     }
     next();
@@ -259,13 +259,21 @@ TEST_F(Outings, AQuizGoesOnWhileTheAnswersAreRightAndPaysOnce) {
 
     const Script won = getQuizStory(196, answers);
     ASSERT_EQ(won.size(), 45u);
-    EXPECT_THAT(won[43].text, HasSubstr("11(ワンワン)個"));
+    EXPECT_THAT(won[43].text, HasSubstr("11（ワンワン）個"));
     env().resumedFromBackground = true;
     const Script again = getQuizStory(196, answers);
     EXPECT_EQ(again.size(), 44u);
     EXPECT_NE(again[42].text, won[42].text);
     EXPECT_FALSE(env().resumedFromBackground);
     EXPECT_EQ(env().paymentMoney, 11);
+}
+
+TEST_F(Outings, AQuizInTheLastHourOfFreeTimeIsHeldAtSunset) {
+    for (const auto& [time, background] : {std::pair{8071759, "BG_PARK"}, std::pair{8071842, "BG_PARK_EVENING"}}) {
+        setFreeTime(Area::Park, 13, time);
+        env().storySituation = StorySituation::Scenario;
+        EXPECT_EQ(getQuizStory(192, noChoices).front().bg, keyNumber(background)) << time;
+    }
 }
 
 TEST_F(Outings, TheQuizHostGreetsAsTheSceneOpensAndStandsOnTheGroundBesideTheAnswers) {

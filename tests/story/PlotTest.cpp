@@ -122,9 +122,9 @@ TEST_F(Plot, BonusesArePaidOnceAndAReplaySavesNothing) {
     EXPECT_EQ(env().sceneId, SceneId::Collect);
     EXPECT_FALSE(ConfigDataManager::hasRecord(0));
     EXPECT_THAT(env().pendingMessages,
-                ElementsAre(HasSubstr("矢田前悠生のシナリオを\n全て見つけました!\n夢の欠片を10個Get!"),
-                            HasSubstr("小柳心音のシナリオを\n全て見つけました!\nボーナス"),
-                            HasSubstr("嗚呼、日常という名の幸福を\nクリアしました!")));
+                ElementsAre(HasSubstr("矢田前悠生のシナリオを\n全て見つけました！\n夢の欠片を10個入手！"),
+                            HasSubstr("小柳心音のシナリオを\n全て見つけました！\nボーナス"),
+                            HasSubstr("嗚呼、日常という名の幸福を\nクリアしました！")));
     // The longest name, the longest title and the widest number the bonuses can show.
     for (const std::string& message : env().pendingMessages) expectFitsAMessageWindow(message);
     env().collectionStories.insert(1002);

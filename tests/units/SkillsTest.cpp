@@ -47,8 +47,8 @@ const Outcome heroOutcomes[] = {
     {36, {625, 625}},
     {.skill = 37, .own = {focus, 10}},
     // Each hit is reckoned anew under the chain; 350 × 1.3 falls just short in single precision.
-    {.skill = 38, .dealt = {350, 385, 420, 454, 490}, .shouts = {"見切れるか!?"}},
-    {.skill = 39, .dealt = {3100}, .shouts = {"砕け散れ!!"}},
+    {.skill = 38, .dealt = {350, 385, 420, 454, 490}, .shouts = {"見切れるか！？"}},
+    {.skill = 39, .dealt = {3100}, .shouts = {"砕け散れ！！"}},
 
     {40, {550}},
     {41, {700}},
@@ -60,8 +60,8 @@ const Outcome heroOutcomes[] = {
     {.skill = 45, .own = {evasionUp, 10}},
     {.skill = 46, .inflicted = {slow, 10}},
     {.skill = 47, .own = {berserk, 10}},
-    {.skill = 48, .dealt = {900, 900}, .shouts = {"一瞬で決める!"}},
-    {.skill = 49, .dealt = {485, 485, 485, 485, 485, 485, 970}, .shouts = {"本気見せてやるよ!!", "シューート!!!"}},
+    {.skill = 48, .dealt = {900, 900}, .shouts = {"一瞬で決める！"}},
+    {.skill = 49, .dealt = {485, 485, 485, 485, 485, 485, 970}, .shouts = {"本気見せてやるよ！！", "シューート！！！"}},
 
     {50, {500}},
     {51, {750}},
@@ -71,8 +71,8 @@ const Outcome heroOutcomes[] = {
     {55, {1300}},
     {.skill = 56, .gained = {3000}, .own = {attackUp, 7.5f}},
     {57, {850, 850}},
-    {.skill = 58, .dealt = {550, 550, 550, 550}, .shouts = {"とっておき行くよ!"}},
-    {.skill = 59, .dealt = {2900}, .shouts = {"貫け!!"}},
+    {.skill = 58, .dealt = {550, 550, 550, 550}, .shouts = {"とっておき行くよ！"}},
+    {.skill = 59, .dealt = {2900}, .shouts = {"貫け！！"}},
 
     {60, {500}},
     {.skill = 61, .gained = {3500}},
@@ -83,8 +83,8 @@ const Outcome heroOutcomes[] = {
     {.skill = 65, .own = {reflect, 7.5f}},
     {66, {300, 300, 300}},
     {.skill = 67, .gained = {8500}},
-    {.skill = 68, .dealt = {200, 200, 200, 200, 300}, .shouts = {"これで決めます!"}},
-    {.skill = 69, .dealt = {2400}, .shouts = {"全力で行きます!!", "吹き飛べ!!"}},
+    {.skill = 68, .dealt = {200, 200, 200, 200, 300}, .shouts = {"これで決めます！"}},
+    {.skill = 69, .dealt = {2400}, .shouts = {"全力で行きます！！", "吹き飛べ！！"}},
 
     {70, {650}},
     {71, {850}},
@@ -94,9 +94,9 @@ const Outcome heroOutcomes[] = {
     {.skill = 75, .dealt = {1900}, .gained = {-999}},
     {.skill = 76, .inflicted = {poison, 10}},
     {.skill = 77, .own = {attackUp, 7.5f}},
-    {.skill = 78, .dealt = {1000}, .gained = {1000}, .shouts = {"耐えられるか?"}},
-    {.skill = 79, .dealt = {100000}, .draws = {0, 24}, .shouts = {"散れ…!!"}},
-    {.skill = 79, .dealt = {2700}, .draws = {0, 25}, .shouts = {"散れ…!!"}},
+    {.skill = 78, .dealt = {1000}, .gained = {1000}, .shouts = {"耐えられるか？"}},
+    {.skill = 79, .dealt = {100000}, .draws = {0, 24}, .shouts = {"散れ…！！"}},
+    {.skill = 79, .dealt = {2700}, .draws = {0, 25}, .shouts = {"散れ…！！"}},
 
     {80, {450}},
     {81, {207}},
@@ -108,10 +108,10 @@ const Outcome heroOutcomes[] = {
     {.skill = 85, .dealt = {450}, .inflicted = {paralysis, 2.5f}},
     {86, {500, 500}},
     {87, {1150}},
-    {.skill = 88, .dealt = std::vector(5, 400), .shouts = {"連続で行くよ!"}},
-    {.skill = 88, .dealt = std::vector(6, 400), .draws = {0, 1}, .shouts = {"連続で行くよ!"}},
-    {.skill = 88, .dealt = std::vector(7, 400), .draws = {0, 2}, .shouts = {"連続で行くよ!"}},
-    {.skill = 89, .dealt = {3300}, .shouts = {"薙ぎ払え!!"}},
+    {.skill = 88, .dealt = std::vector(5, 400), .shouts = {"連続で行くよ！"}},
+    {.skill = 88, .dealt = std::vector(6, 400), .draws = {0, 1}, .shouts = {"連続で行くよ！"}},
+    {.skill = 88, .dealt = std::vector(7, 400), .draws = {0, 2}, .shouts = {"連続で行くよ！"}},
+    {.skill = 89, .dealt = {3300}, .shouts = {"薙ぎ払え！！"}},
 
     {90, {650}},
     {91, {550, 550}},
@@ -120,11 +120,11 @@ const Outcome heroOutcomes[] = {
     {.skill = 94, .own = {berserk, 10}},
     {95, {1200}},
     {.skill = 96, .own = {regen, 10}},
-    {.skill = 97, .own = {attackUp, 7.5f}, .shouts = {"歯食いしばれ!"}},
+    {.skill = 97, .own = {attackUp, 7.5f}, .shouts = {"歯食いしばれ！"}},
     {98, {600, 600, 1200}},
     {.skill = 99,
      .dealt = {350, 350, 350, 350, 350, 175, 175, 175, 175, 1050},
-     .shouts = {"よそ見すんなよ!", "まだまだ!!", "とどめだ!!"}},
+     .shouts = {"よそ見すんなよ！", "まだまだ！！", "とどめだ！！"}},
 
     {.skill = 100, .own = {evasionUp, 10}},
     {.skill = 100, .own = {attackUp, 10}, .draws = {1}},
@@ -136,8 +136,8 @@ const Outcome heroOutcomes[] = {
     {.skill = 105, .dealt = {600}, .inflicted = {paralysis, 2.5f}},
     {.skill = 106, .inflicted = {slow, 10}},
     {.skill = 107, .own = {focus, 10}},
-    {.skill = 108, .dealt = std::vector(5, 350), .shouts = {"素早く…正確に…!"}},
-    {.skill = 109, .dealt = {300, 3000}, .shouts = {"これで終わりよ!!"}},
+    {.skill = 108, .dealt = std::vector(5, 350), .shouts = {"素早く…正確に…！"}},
+    {.skill = 109, .dealt = {300, 3000}, .shouts = {"これで終わりよ！！"}},
 };
 
 const std::pair<int, Outcome> monsterOutcomes[] = {

@@ -61,7 +61,9 @@ void Help::ReDispPage(int page) {
     currentScene().removeChild(Page);
     Node& group = *Util::addLayoutGroup(Page);
     drawPage(group, contents);
-    Util::SetCreateFontRB(group, fmt::format("{}/{}", currentPage + 1, lastHelpPage), {770, 560}, Text, 0.75f);
+    // The hidden page keeps out of the count.
+    if (currentPage < lastHelpPage)
+        Util::SetCreateFontRB(group, fmt::format("{}/{}", currentPage + 1, lastHelpPage), {770, 560}, Text, 0.75f);
     links_ = std::move(contents.links);
     // The next page turned to is one of the two beside this one.
     for (const int near : {currentPage - 1, currentPage + 1}) {
@@ -109,7 +111,7 @@ void Help::SendDataResponseHandler(const HttpResponse& response) {
     if (response.succeeded) {
         showMessage("データを送信しました。\nご協力ありがとうございます。", [this] { GameSendDataClickedNo(); });
     } else {
-        showMessage("データを送信できませんでした。\n通信環境を確認して、もう一度お試しください。",
+        showMessage("データを送信できませんでした。\n通信環境を確認して、\nもう一度お試しください。",
                     [this] { GameSendDataClickedNo(); });
     }
 }

@@ -37,7 +37,7 @@ HelpPage aboutTheGame() {
              "戦闘中のとっさの判断が勝敗を分けます。"},
             {420, "○夢の欠片について", yellow},
             {400, "夢の欠片は、ゲームを進めていくうちに自然と手に入ります。"},
-            {360, "集めた欠片は、タイトルメニューの「夢の欠片」で追加コンテンツと交換できます。"},
+            {360, "集めた欠片は、タイトルメニューの「ショップ」で追加コンテンツと交換できます。"},
             {320, "追加コンテンツは遊びの幅を広げるもので、ゲームの進行には影響しません。"},
             {280, "何も交換しなくても、最後まで遊ぶことができます。"},
         },
@@ -75,17 +75,19 @@ HelpPage conversations() {
             beside(420, "右上に表示されているのはゲーム内の時刻です。\n物語が進むにつれて時間も経過します。"),
             {340, "・下記メニューについて", orange},
             {320,
-             "AUTO　　自動でページを送ります。画面のどこかに触れると解除されます。\n"
-             "　　　　速さはオプションの「オートテキスト速度」で変えられます。"},
+             "オート　　　自動でページを送ります。画面のどこかに触れると解除されます。\n"
+             "　　　　　　速さはオプションの「オートテキスト速度」で変えられます。"},
             {260,
-             "SKIP　　文章を早送りします。画面に触れると解除されます。\n"
-             "　　　　オプションを「既読のみ」にすると、未読の文章で止まります。\n"
-             "　　　　一度クリアした後は、素早く何度か押すとシーンの最後まで飛ばせます。"},
-            {180,
-             "STATUS　ステータス画面を開きます。\n"
-             "　　　　キャラクターの能力やシナリオの進み具合を確認できます。"},
-            {120, "SAVE / LOAD　ゲームを保存したり、保存したところから再開したりします。"},
-            {80, "BACKLOG　今の会話シーンの文章を読み返せます。"},
+             "スキップ　　文章を早送りします。画面に触れると解除されます。\n"
+             "　　　　　　オプションを「既読のみ」にすると、未読の文章で止まります。\n"
+             "　　　　　　一度クリアした後は、素早く何度か押すとシーンの最後まで飛ばせます。"},
+            {190,
+             "ステータス　ステータス画面を開きます。\n"
+             "　　　　　　キャラクターの能力やシナリオの進み具合を確認できます。"},
+            {140, "セーブ　　　ゲームを保存します。"},
+            {120, "ロード　　　保存したところから再開します。"},
+            {100, "ログ　　　　今の会話シーンの文章を読み返せます。"},
+            {80, "設定　　　　オプションを開き、音量や文章の速さを変えられます。"},
         },
         .pictures{{"Image/Help/help01.jpg", {10, 500}}},
     };
@@ -129,7 +131,7 @@ HelpPage gridBattles() {
              "戦闘の前に、青いマスの中でキャラクターの位置を変えられます。\n"
              "配置完了ボタンを押すと戦闘が始まります。"},
             {380, "○タクティカルシーン", yellow},
-            {360, "まだ行動していないキャラクターを、タップかスワイプで移動させます。"},
+            {360, "まだ行動していないキャラクターを、タップかドラッグで移動させます。"},
             {340, "敵を攻撃し、アイテムやスキルも使って勝利を目指しましょう。"},
             beside(300, "・キャラの行動パターン", orange),
             beside(280, "攻撃　　　　隣にいる敵に攻撃をしかけ、"),
@@ -161,19 +163,19 @@ HelpPage duels() {
             beside(380, "　　　　　戦闘開始から8秒後に選べます。"),
             beside(360, "スキル　　画面下のスキル一覧から選ぶと、SPを消費"),
             beside(340, "　　　　　して発動します。スキルが2列あるときは、"),
-            beside(320, "　　　　　画面のどこかを<co=20f0f0>縦にスワイプ</co>すると"),
+            beside(320, "　　　　　画面のどこかを<co=20f0f0>縦にドラッグ</co>すると"),
             beside(300, "　　　　　前後の列が入れ替わります。"),
             {280, "・スキル属性", orange},
             {260, "スキルには属性があり、パネルの色でも見分けられます。"},
-            {240, "物理攻撃(赤)　武器や体術による攻撃です。攻撃力が高いほど威力が上がり、"},
+            {240, "物理攻撃（赤）　武器や体術による攻撃です。攻撃力が高いほど威力が上がり、"},
             {220, "　　　　　　　相手の防御力で軽減されます。"},
-            {200, "魔法攻撃(青)　魔法による攻撃です。魔法適性が高いほど威力が上がり、"},
+            {200, "魔法攻撃（青）　魔法による攻撃です。魔法適性が高いほど威力が上がり、"},
             {180, "　　　　　　　相手の魔法適性で軽減されます。"},
-            {160, "物理魔法(紫)　物理と魔法の両方の性質を持つ攻撃です。"},
+            {160, "物理魔法（紫）　物理と魔法の両方の性質を持つ攻撃です。"},
             {140, "　　　　　　　攻撃力と魔法適性のどちらも威力にかかわります。"},
-            {120, "補助魔法(黄)　自分を強くしたり、敵を弱らせたりします。"},
+            {120, "補助魔法（黄）　自分を強くしたり、敵を弱らせたりします。"},
             {100, "　　　　　　　効果は時間がたつと切れます。"},
-            {80, "回復魔法(緑)　HPを回復します。"},
+            {80, "回復魔法（緑）　HPを回復します。"},
         },
         .pictures{{"Image/Help/help05.jpg", {10, 460}}},
     };
@@ -223,7 +225,8 @@ HelpPage otherScreens() {
             {420, "一度戦闘不能になったキャラクターには、ステータス画面で名前の\n横に割れたハートの印が付きます。"},
             {360, "・ステータス画面", orange},
             {340,
-             "会話シーンなどのメニューにある「STATUS」から開きます。\nキャラクターの名前をタップすると、詳しい能力を見"
+             "会話シーンなどのメニューにある「ステータス」から開きます。\nキャラクターの名前をタップすると、詳しい能力"
+             "を見"
              "られます。"},
             {300, "詳細画面では、レベルや能力値、覚えているスキルを確認できます。"},
             {280, "それぞれの項目をタップすると、説明が表示されます。"},
@@ -307,7 +310,7 @@ HelpPage lastHints() {
             {340, "  ・キャラのステータス"},
             {320, "  ・各地域の探索率"},
             {300, "  ・アイテム"},
-            {280, "  ・発生させたイベント(履歴のみ)"},
+            {280, "  ・発生させたイベント（履歴のみ）"},
             {260, "周回を重ねると、敵も少しずつ強くなります。"},
             {240, "また、2周目からは新しいイベントも起こります。"},
             {220, "前とは違う過ごし方で、別の結末を探してみてください。"},
@@ -321,7 +324,7 @@ HelpPage lastHints() {
     page.rows.push_back({180, "○問い合わせ", orange});
     int top = 160;
     if (site) {
-        page.rows.push_back({top, "攻略のヒントは公式サイトにも掲載しています(リンクは次のページにあります)。"});
+        page.rows.push_back({top, "攻略のヒントは公式サイトにも掲載しています（リンクは次のページにあります）。"});
         top -= 20;
     }
     if (mail) {
@@ -335,15 +338,13 @@ HelpPage lastHints() {
 }
 
 HelpPage creditsPage() {
-    constexpr std::string_view roles[] = {
-        "企画/総合監修", "プログラミング",     "シナリオ",           "バランス調整", "キャラクタデザイン",
-        "イラスト",      "モンスターデザイン", "ドットイラスト作成", "UIデザイン",   "サウンドクリエイト"};
+    constexpr Color licenceInk{160, 232, 248};
     HelpPage page{
         .heading = "クレジット",
         .rows{
             {520, "Produced by  <co=20a0f0>Brelmont</co>", white, 285},
             {520, "○開発スタッフ", yellow},
-            {296, "○提供素材", yellow},
+            {390, fmt::format("○{}", credits::toolsHeading), yellow},
             {68, "最後までお読みいただきありがとうございました。", cyan, 190},
         },
     };
@@ -351,17 +352,21 @@ HelpPage creditsPage() {
         page.rows.push_back({520, "サイトへ", orange, 545});
         page.links.push_back({WebSite, {520, 526}, {120, 30}});
     }
-    const auto addInTwoColumns = [&page](int firstTop, int place, std::string_view what, std::string_view who) {
-        const int top = firstTop - 40 * (place / 2);
-        const int left = 10 + 400 * (place % 2);
+    // Two columns of single rows: a role and who filled it, or a tool and its licence.
+    constexpr int columnWidth = 390;
+    constexpr int secondPart = 205;
+    const auto addInTwoColumns = [&page](int firstTop, int place, std::string_view what, std::string_view who,
+                                         Color whoInk) {
+        const int top = firstTop - 20 * (place / 2);
+        const int left = 10 + columnWidth * (place % 2);
         page.rows.push_back({top, std::string(what), white, left});
-        page.rows.push_back({top - 20, fmt::format("　{}", who), white, left});
+        page.rows.push_back({top, std::string(who), whoInk, left + secondPart});
     };
-    for (int place = 0; const std::string_view role : roles) {
-        addInTwoColumns(500, place++, fmt::format("[{}]", role), credits::staff);
+    for (int place = 0; const std::string_view role : credits::roles) {
+        addInTwoColumns(495, place++, role, credits::staff, white);
     }
-    for (int place = 0; const credits::Asset& asset : credits::assets) {
-        addInTwoColumns(276, place++, asset.credit, asset.site);
+    for (int place = 0; const credits::Tool& tool : credits::tools) {
+        addInTwoColumns(365, place++, tool.name, tool.licence, licenceInk);
     }
     return page;
 }
@@ -373,7 +378,7 @@ HelpPage secrets() {
             {520, "こんなところまで読んでくださって、ありがとうございます。\nお礼に、隠し要素をいくつかお教えします。"},
             {460, "・チャレンジ"},
             {440,
-             "オプションで難易度を「難しい」にした後も、あきらめずに「+」を押し続けると……?"
+             "オプションで難易度を「難しい」にした後も、あきらめずに「+」を押し続けると……？"
              "\n腕に覚えのある方だけどうぞ。"},
             {340, "・コミュニケーション"},
             {320,

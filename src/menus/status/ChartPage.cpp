@@ -145,7 +145,7 @@ void ChartPage::createChartScene() {
     for (const ShownPanel& panel : panels_) shownCenters.push_back(panel.plate->position());
     addRouteRules(lines, shownCenters);
     text_->setText(
-        "シナリオの進捗を確認できます｡\n明るいパネルは現在の周回で見たものです。\n"
+        "シナリオの進捗を確認できます。\n明るいパネルは現在の周回で見たものです。\n"
         "灰色のパネルは別の周回で見たことがあるものです。");
 }
 

@@ -44,7 +44,7 @@ void addMainLine(std::vector<ChartPanel>& panels) {
     }
     add(LastBattle, {150, 100}, "最終決戦", {downTo(TrueEnding)});
     add(NormalEnding, {340, 30}, "ノーマルエンド");
-    add(GoodEnding, {520, 30}, "ハッピーエンド?");
+    add(GoodEnding, {520, 30}, "ハッピーエンド？");
     add(TrueEnding, {150, 30}, "真エンド");
 }
 

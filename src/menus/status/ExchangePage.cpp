@@ -40,7 +40,8 @@ void PopupBackTitle() {
 void askToLeaveForTheTitle() {
     if (Screen::popupOpen() || Util::isTutorialOpen()) return;
     Screen::askQuestion(
-        "夢の欠片はタイトル画面の\n右上の「夢の欠片」から\n入手できます。\nタイトルへ戻りますか?"
+        "夢の欠片は、タイトル画面の\n「ショップ」右上にある\n「欠片を入手」から\n手に入れられます。\nタイトルへ戻ります"
+        "か？"
         "\n※セーブしていないデータは\n失われます",
         PopupBackTitle, decline);
 }
@@ -61,7 +62,7 @@ void ExchangePage::ReDispScroll() {
     std::vector<ScrollList::Row> rows;
     for (const Offer& offer : offers) {
         rows.push_back(
-            {GoodsCounter::caption(goodsOf(offer)), fmt::format("( 所持数{}個 )", ItemData::getItemCount(offer.item))});
+            {GoodsCounter::caption(goodsOf(offer)), fmt::format("（所持数{}個）", ItemData::getItemCount(offer.item))});
     }
     removeChild(Counter);
     counter_ = Util::addAt(*this, std::make_shared<GoodsCounter>(rows, guide), {}, Counter);
@@ -73,7 +74,7 @@ void ExchangePage::tapped(Vec2 scenePoint) {
     const ShopRow item = goodsOf(offers[*row]);
     if (row != counter_->list().selection()) counter_->select(*row, item.description);
     const auto question =
-        fmt::format("このアイテムを\n夢の欠片と交換しますか?\n[{}]\n\n必要な夢の欠片:{}個\n※自動でセーブされます。",
+        fmt::format("このアイテムを\n夢の欠片と交換しますか？\n[{}]\n\n必要な夢の欠片:{}個\n※自動でセーブされます。",
                     item.name, item.price);
     GoodsCounter::offer(item, question, [this, item] { PopupShopYes(item); });
 }

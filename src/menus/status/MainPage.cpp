@@ -59,7 +59,7 @@ void offerJumpToDay(int day) {
         pGameEnv->scenarioFlags.insert(InitDefine::getDataForSeq(InitDefine::getSeqForKey("FLG_READ_ALL_DIARY")));
     }
     Screen::askQuestion(
-        "【デバッグ用】\nこの日に日付を変更しますか?", [day] { jumpToDay(day); }, decline);
+        "【デバッグ用】\nこの日に日付を変更しますか？", [day] { jumpToDay(day); }, decline);
 }
 
 }  // namespace

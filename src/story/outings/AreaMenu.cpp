@@ -111,7 +111,7 @@ Script AreaMenu::arrivalScript(int areaScriptId, int answer) {
 
     const bool byDay = areaScriptId == arrival->dayStory;
     Script script{{.bg = keyNumber(fmt::format("{}{}", arrival->background, byDay ? "" : "_NIGHT")),
-                   .text = fmt::format("{}｡\nさてこれからどうするか｡", arrival->greeting),
+                   .text = fmt::format("{}。\nさてこれからどうするか。", arrival->greeting),
                    .bgm = keyNumber(byDay ? "BGM_NORMAL" : "BGM_PROLOGUE")},
                   menuLine()};
     if (answer >= 1 && answer <= slotCount) getMapStoryData(script, answer - 1);
@@ -164,11 +164,11 @@ void AreaMenu::addItemText(int findTable, int slot) {
     const int item = Util::LotArray(findTables[findTable])->id;
     finds_[slot] = item;
     mapActionBlocks[slot].push_back(
-        {.text = fmt::format("なんと、「{}」を発見した!", ItemData::getName(item)), .se = keyNumber("SE_FANFARE")});
+        {.text = fmt::format("なんと、「{}」を発見した！", ItemData::getName(item)), .se = keyNumber("SE_FANFARE")});
 }
 
 sTalkData AreaMenu::menuLine() const {
-    sTalkData line{.text = "どうする?", .choiceText = mapChoiceLabels};
+    sTalkData line{.text = "どうする？", .choiceText = mapChoiceLabels};
     line.choiceCount = static_cast<int>(std::ranges::find(mapActionIds, noAction) - mapActionIds.begin());
 
     // Chapters follow the actions, and take the last actions' places when the menu is full.

@@ -15,7 +15,7 @@ struct AreaArrival {
 };
 
 inline constexpr AreaArrival arrivals[] = {
-    {Area::School, 501, 505, "俺達の通う学校だ", "BG_SCHOOL_ENTRANCE", false},
+    {Area::School, 501, 505, "俺たちの通う学校だ", "BG_SCHOOL_ENTRANCE", false},
     {Area::Park, 510, 515, "公園に到着した", "BG_PARK", true},
     {Area::ShoppingStreet, 520, 525, "商店街に到着した", "BG_SHOPMALL", true},
     {Area::Station, 530, 535, "駅前に到着した", "BG_STATION", true},

@@ -20,9 +20,9 @@ Script BackHomeRealWorld() {
 }
 
 Script BackHomeDreamWorld() {
-    return {{.text = "そろそろ朝になるな……。"}, {.text = "俺達は物陰に身を潜めて夜明けを待った。"}};
+    return {{.text = "そろそろ朝になるな……。"}, {.text = "俺たちは物陰に身を潜めて夜明けを待った。"}};
 }
 
 Script BackHomeDayEnd() {
-    return {{.bg = keyNumber("BG_MY_ROOM_NIGHT"), .text = "帰宅した｡"}, {.text = "さてと、そろそろ寝ようか。"}};
+    return {{.bg = keyNumber("BG_MY_ROOM_NIGHT"), .text = "帰宅した。"}, {.text = "さてと、そろそろ寝ようか。"}};
 }

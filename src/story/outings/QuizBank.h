@@ -7,8 +7,8 @@ struct sQuizData {
     std::string_view question;
     std::array<std::string_view, 4> answers;
     int answer = 1;  ///< The right label, from 1.
-    std::string_view rightReply = "うむ､正解じゃ!";
-    std::string_view wrongReply = "学が足りんのう｡もっと精進せい!";
+    std::string_view rightReply = "うむ、正解じゃ！";
+    std::string_view wrongReply = "学が足りんのう。もっと精進せい！";
 };
 
 inline constexpr int questionsPerSet = 10;

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "state/GameEnv.h"
+#include "state/WorldClock.h"
 #include "story/outings/Arrivals.h"
 #include "story/outings/QuizBank.h"
 #include "story/outings/QuizIntroductions.h"
+#include "story/outings/Sunsets.h"
 #include "story/script/StoryKeys.h"
 #include "toolkit/Progress.h"
 
@@ -43,16 +45,16 @@ bool askQuestions(Script& script, int set, const ChoiceAnswers& choices) {
 void praise(Script& script) {
     const bool lookedAway = std::exchange(pGameEnv->resumedFromBackground, false);
     script.push_back({.text = lookedAway
-                                  ? "全問正解じゃ! !\n……途中でネットを調べた匂いがするが、\n今回は目をつぶってやろう。"
-                                  : "全問正解じゃ! !\nまさに'ワン'ダフル !! なんての。"});
+                                  ? "全問正解じゃ！！\n……途中でネットを調べた匂いがするが、\n今回は目をつぶってやろう。"
+                                  : "全問正解じゃ！！\nまさに『ワン』ダフル！！　なんての。"});
 }
 
 void payPrize(Script& script, int storyId, int fragments) {
     const std::string key = fmt::format("{}_{}", pGameEnv->playId, storyId);
     if (std::exchange(pGameEnv->lastQuizRewardKey, key) == key) return;
     Util::addPaymentMoney(fragments);
-    script.push_back({.text = fmt::format("……コホン。\nなかなか面白かったぞ｡\n褒美に'夢の欠片'を{}{}個やろう。",
-                                          fragments, fragments == barkingPrize ? "(ワンワン)" : ""),
+    script.push_back({.text = fmt::format("……コホン。\nなかなか面白かったぞ。\n褒美に『夢の欠片』を{}{}個やろう。",
+                                          fragments, fragments == barkingPrize ? "（ワンワン）" : ""),
                       .se = keyNumber("SE_FANFARE")});
 }
 
@@ -63,14 +65,16 @@ Script getQuizStory(int storyId, const ChoiceAnswers& choices) {
     const int set = storyId - StoryId::FirstQuiz;
     Script script;
     appendSpoken(script, quizIntroduction(set));
-    // The host speaks as the scene opens, so the window is never shown empty.
-    script.front().bg = backgroundOfArea();
+    // The host speaks as the scene opens, so the window is never shown empty. The quiz is met in the day's free time,
+    // though it plays as a story of its own, and the sun sets on it as on the place.
+    const int place = backgroundOfArea();
+    script.front().bg = Util::getWorldTimeHour() >= eveningHour ? sunsetOf(place) : place;
     script.front().bgm = keyNumber("BGM_COMEDY");
 
     if (askQuestions(script, set, choices)) {
         praise(script);
         payPrize(script, storyId, firstPrize + set);
-        script.push_back({.text = "では､いずれまたの機会に!"});
+        script.push_back({.text = "では、いずれまたの機会に！"});
     }
     for (sTalkData& line : script) line.itemImg.front() = keyNumber("ITEM_DOG");
     return script;

@@ -42,6 +42,6 @@ void OptionsOverlay::backStory() {
 
 void OptionsOverlay::backTitle() {
     if (Screen::popupOpen()) return;
-    Screen::askQuestion("タイトルへ戻りますか?", PopupYes, [] { playSound(sound::cancel); });
+    Screen::askQuestion("タイトルへ戻りますか？", PopupYes, [] { playSound(sound::cancel); });
     playSound(sound::select);
 }

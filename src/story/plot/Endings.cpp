@@ -13,22 +13,23 @@ namespace {
 // A message window's row holds fourteen letters, so these break their rows by hand, between words.
 constexpr std::string_view withUltimateSkill =
     "{}のシナリオを\n"
-    "全て見つけました!\n"
-    "夢の欠片を{}個Get!\n"
+    "全て見つけました！\n"
+    "夢の欠片を{}個入手！\n"
     "さらに強力な奥義スキルが\n"
-    "使用可能になりました!\n"
+    "使用可能になりました！\n"
     "後日談も、タイトルの\n"
     "「コレクション」から読めます。";
 constexpr std::string_view fragmentsOnly =
     "{}のシナリオを\n"
-    "全て見つけました!\n"
+    "全て見つけました！\n"
     "ボーナスとして\n"
-    "夢の欠片を{}個入手!\n"
+    "夢の欠片を{}個入手！\n"
     "後日談も、タイトルの\n"
     "「コレクション」から読めます。";
 constexpr std::string_view notSaved =
-    "セーブ先が決まっていなかった\n"
-    "ため、クリアデータは\n"
+    "セーブする場所が\n"
+    "決まっていなかったので、\n"
+    "クリアデータは\n"
     "保存されませんでした。";
 
 struct RouteBonus {
@@ -62,7 +63,7 @@ void payEndingBonus(int ending) {
     if (fragments == 0 || pGameEnv->collectionStories.contains(ending)) return;
     Util::addPaymentMoney(fragments);
     pGameEnv->pendingMessages.push_back(
-        fmt::format("{}を\nクリアしました!\nボーナスとして夢の欠片を\n{}個手に入れました。",
+        fmt::format("{}を\nクリアしました！\nボーナスとして夢の欠片を\n{}個手に入れました。",
                     TalkContentsData::getStoryTitle(ending), fragments));
 }
 

@@ -98,7 +98,7 @@ void GameStoryMap::announceCurfew() {
     pGameEnv->storySituation = StorySituation::FreeTimeOver;
     Util::SetCreateSprite(map_, windowPicture, {400, 80}, TownTag::CurfewWindow);
     Util::SetCreateFontLT(map_,
-                          pGameEnv->whichWorld == World::Day ? "今日はもう遅い｡家へ戻ろう。"
+                          pGameEnv->whichWorld == World::Day ? "今日はもう遅い。家へ戻ろう。"
                                                              : "そろそろ夜が明けるな。\n安全な場所で待機しよう。",
                           {250, 120}, TownTag::CurfewText);
 }
@@ -153,7 +153,7 @@ void GameStoryMap::ScheduleMoveEndExe() {
 
 void GameStoryMap::createPopupWindow() {
     askQuestion(
-        currentArea_ == Area::Home ? "自宅で待機しますか?\n※自由行動時間が終了します｡" : "この場所へ入りますか?",
+        currentArea_ == Area::Home ? "自宅で待機しますか？\n※自由行動時間が終了します。" : "この場所へ入りますか？",
         [this] { PopupYes(); }, [] { playSound(sound::cancel); });
 }
 

@@ -244,7 +244,7 @@ bool Kakeru::exe_LOSSTIME() {
 
 bool Kakeru::exe_SQUEEZE() {
     enum { Slipping, Launching, Somersaulting, HeelDrop, Falling, Finishing };
-    if (starting()) shout("一瞬で決める!");
+    if (starting()) shout("一瞬で決める！");
     if (!begin()) return false;
     Vec2& enemy = opponent().battlePos;
     switch (skillPhase) {
@@ -369,7 +369,7 @@ void Kakeru::shootAtEnemy() {
     case Aiming:
         enemyFlies(gravity, 250);
         if (!kickBall(0.3f)) break;
-        shout("シューート!!!");
+        shout("シューート！！！");
         nextPhase();
         break;
     case Shooting:
@@ -396,7 +396,7 @@ bool Kakeru::exe_FLAMETRICK() {
     if (starting()) {
         skillDamage = computedAmount() / 7;
         CutInCreate();
-        shout("本気見せてやるよ!!");
+        shout("本気見せてやるよ！！");
     }
     if (!runClock()) return false;
     if (in(Finishing)) return windDown(1.5f, 2.5f);

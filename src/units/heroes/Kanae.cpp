@@ -130,7 +130,7 @@ bool Kanae::exe_PRL_RIHITO() {
     enum { Raining = releasedPhase, Descending, Finishing };
     constexpr Vec2 lights[] = {{505, 261}, {455, 311}, {555, 261}, {480, 336},
                                {530, 236}, {505, 311}, {530, 261}, {480, 311}};
-    if (starting()) shout("これで決めます!");
+    if (starting()) shout("これで決めます！");
     if (!begin() || !lightSpell({}, 0, {})) return false;
     if (in(Raining)) {
         if (ticks(0.2f) > stepsDone && stepsDone < std::ssize(lights)) {
@@ -164,12 +164,12 @@ bool Kanae::exe_ZEGEN() {
     };
     if (starting()) {
         CutInCreate();
-        shout("全力で行きます!!");
+        shout("全力で行きます！！");
     }
     if (!begin() || !lightSpell([] { showEffect(fx::halo, {505, 350}); }, 0.8f, condense)) return false;
     if (in(Condensing) && after(2.8f)) {
         showBlast(enemyHome, sequence(sineIn(scaleTo(2, 20)), sineInOut(fadeOut(1.5f))));
-        shout("吹き飛べ!!");
+        shout("吹き飛べ！！");
         nextPhase();
     }
     if (in(Bursting)) {

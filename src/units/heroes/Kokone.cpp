@@ -284,7 +284,7 @@ bool Kokone::exe_RENBAKUSANYASOU() {
         skillDamage = computedAmount();
         roll = Util::rand() % 3 + 5;
         fallSpeed = 0.5f * gravity;
-        shout("連続で行くよ!");
+        shout("連続で行くよ！");
     }
     if (!runClock()) return false;
     const int hits = roll;
@@ -376,7 +376,7 @@ bool Kokone::exe_SINSOU() {
     enum { Released = 2, Thrusting, Finishing };
     const auto darken = [this] {
         setAnimation(2);
-        shout("薙ぎ払え!!");
+        shout("薙ぎ払え！！");
         showScreen(blackPicture, 0, sequence(fadeIn(1), delay(1), fadeOut(0.2f)));
         showFilm("skill1", 1.65f, 0.04f, 0.2f);
         Sprite& lance = showScreen("Image/Battle/lancer.png", 0, sequence(delay(1.9f), fadeIn(0), fadeOut(1)));

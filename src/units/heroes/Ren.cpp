@@ -146,7 +146,7 @@ bool Ren::exe_CHAOSSTLENGTH() {
 
 bool Ren::exe_LIFEABSORB() {
     enum { Vanishing, Cutting, Flipping, Draining, Finishing };
-    if (starting()) shout("耐えられるか?");
+    if (starting()) shout("耐えられるか？");
     if (!begin()) return false;
     if (in(Vanishing) && vanish(1)) {
         appearAt(395);
@@ -183,7 +183,7 @@ bool Ren::exe_DEADEND() {
     enum { Sheathing = 2, Finishing };
     const auto darken = [this] {
         setAnimation(10);
-        shout("散れ…!!");
+        shout("散れ…！！");
         showScreen(blackPicture, 0, sequence(fadeIn(1), delay(0.9f), fadeOut(0.5f)));
         showFilm("skill2", 1.5f, 0.05f, 0.5f);
     };

@@ -199,7 +199,7 @@ bool Sota::exe_DOUSATU() {
 
 bool Sota::exe_RYUUSEI() {
     enum { Vanishing, FirstHit, Reappearing = 6, Finishing };
-    if (starting()) shout("見切れるか!?");
+    if (starting()) shout("見切れるか！？");
     if (!runClock()) return false;
     if (in(Vanishing) && vanish(2, 750)) {
         battlePos.x = 475;
@@ -259,7 +259,7 @@ bool Sota::exe_KOKUSEN() {
         enemy.y += 25 * dt();
         props[0]->setY(enemy.y);
         if (enemy.y <= 350) return false;
-        shout("砕け散れ!!");
+        shout("砕け散れ！！");
         nextPhase();
     }
     if (in(Vanishing) && vanish(3, 500)) {

@@ -261,7 +261,7 @@ bool Yona::exe_TAKIOTOSHI() {
 bool Yona::exe_SINKIROU() {
     enum { Flurry = Reappearing + 1, Finishing };
     constexpr int furtherHits = 3;
-    if (starting()) shout("とっておき行くよ!");
+    if (starting()) shout("とっておき行くよ！");
     if (!begin()) return false;
     if (hideAmong({{3, {445, 286}, 0.3f},
                    {3, {565, 326}, 0.4f, true},
@@ -308,7 +308,7 @@ bool Yona::exe_TASTUGUMO() {
     if (starting()) CutInCreate();
     if (!begin()) return false;
     if (in(BackingOff) && backOffListening()) {
-        shout("貫け!!");
+        shout("貫け！！");
         setAnimation(7);
         battleSprite->run(sequence(delay(1.15f), cueSound(sound::focusing)));
         nextPhase();

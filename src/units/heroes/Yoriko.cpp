@@ -260,7 +260,7 @@ bool Yoriko::exe_VITAMIN() {
 
 bool Yoriko::exe_TETSU_HAW() {
     enum { Aiming = BackingOff + 1, FirstShot, Finishing = FirstShot + 5 };
-    if (starting()) shout("素早く…正確に…!");
+    if (starting()) shout("素早く…正確に…！");
     if (!begin()) return false;
     if (in(BackingOff) && backOff(0)) nextPhase();
     if (in(Aiming) && bendBow() >= 17) nextPhase();
@@ -303,7 +303,7 @@ bool Yoriko::vialsLand() {
 
 bool Yoriko::shootFire(bool enemyInPlace) {
     if (showPose(ticks(0.1f), {1, 2, 3, 4, 5, 6}, 5)) {
-        shout("これで終わりよ!!");
+        shout("これで終わりよ！！");
         showEffect(fx::fireball, battlePos + Vec2{48, -40}, 0.1f, Looping).setScale(0.6f);
         playSound(sound::chord);
     }

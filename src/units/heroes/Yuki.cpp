@@ -162,7 +162,7 @@ bool Yuki::exe_TIROUKOUSOUJIN() {
         showEffect(fx::auraUp, playerHome);
         showLabel(fx::attackLabel, playerHome);
     };
-    if (starting()) shout("歯食いしばれ!");
+    if (starting()) shout("歯食いしばれ！");
     return brace(runClock(), gather, 0, {}) && windDown(0.5f, 1) && inflict(attackUpTime, 7.5f);
 }
 
@@ -241,7 +241,7 @@ bool Yuki::exe_GOUSYOUTENRAIGEKI() {
     using namespace Onslaught;
     if (starting()) {
         CutInCreate();
-        shout("よそ見すんなよ!");
+        shout("よそ見すんなよ！");
     }
     if (!begin()) return false;
     Vec2& enemy = opponent().battlePos;
@@ -261,7 +261,7 @@ bool Yuki::exe_GOUSYOUTENRAIGEKI() {
         break;
     case Pinning:
         if (!after(0.6f)) break;
-        shout("まだまだ!!");
+        shout("まだまだ！！");
         nextPhase();
         break;
     case Punching: rainPunches(); break;
@@ -270,7 +270,7 @@ bool Yuki::exe_GOUSYOUTENRAIGEKI() {
         tumble(*props[0], 0, 0, 1500);
         if (props[0]->position().y > battlePos.y) break;
         dropProps();
-        shout("とどめだ!!");
+        shout("とどめだ！！");
         nextPhase();
         break;
     case FinalBlow:
