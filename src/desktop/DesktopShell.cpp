@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdio>
+
 #include "engine/Label.h"
 #include "engine/Painter.h"
 
@@ -38,7 +40,7 @@ void DesktopShell::openUrl(std::string_view url) {
 }
 
 void DesktopShell::warn(std::string_view text) {
-    fmt::print(stderr, "pellucor: warning: {}\n", text);
+    printError(fmt::format("warning: {}", text));
 }
 
 DrawList DesktopShell::drawMessage(const Rect& area) const {
@@ -79,6 +81,13 @@ bool showOnDesktop(std::string_view title, std::string_view text) {
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return false;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(text).c_str(),
                                     nullptr) == 0;
+}
+
+void printError(std::string_view line) {
+    // A closed or broken standard error loses the line, which nobody could have read, and nothing else.
+    const std::string whole = fmt::format("pellucor: {}\n", line);
+    std::fwrite(whole.data(), 1, whole.size(), stderr);
+    std::fflush(stderr);
 }
 
 bool copyToClipboard(std::string_view text) {

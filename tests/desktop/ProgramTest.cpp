@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -106,6 +107,22 @@ TEST_F(Program, KeepsAGameSavedByRealClicksThroughAKill) {
     ASSERT_TRUE(reaches("pop_yes", {"pop_ok", "title_menu_continue"}));
     EXPECT_TRUE(reaches("menu_save", {"pop_yes"}));
     EXPECT_EQ(second.errors(), "");
+}
+
+TEST_F(Program, WarnsAndQuitsWhateverBecameOfItsStandardStreams) {
+    const VirtualScreen screen;
+    // Without a sound device the game warns at once. The reader of the pipe is gone before the game writes to it.
+    for (const char* streams : {"2>&-", "0<&- 1>&- 2>&-", "2>&1 >/dev/null"}) {
+        const std::string script =
+            fmt::format("exec 3>&1; {{ \"$0\" \"$@\" 3>&- {}; echo \"ended $?\" >&3; }} | true", streams);
+        Process game({"/bin/sh", "-c", script, PELLUCOR_PROGRAM, "--window", "800x600"},
+                     {"HOME=" + home.path(), screen.variable(), "SDL_AUDIODRIVER=none"});
+        EXPECT_TRUE(eventually([&] {
+            screen.perform({"key", "Escape"});
+            return !game.running();
+        })) << streams;
+        EXPECT_EQ(game.output(), "ended 0\n") << streams;
+    }
 }
 
 TEST_F(Program, RefusesBadInputInOneLine) {
