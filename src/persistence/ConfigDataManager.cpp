@@ -26,8 +26,8 @@ constexpr std::string_view commonKey = "d_com";
 constexpr std::string_view readTextKey = "d_rd_tx";
 constexpr std::string_view autosaveKey = "d_at";
 constexpr std::string_view platformKey = "plat_dat";
-/// The records as they were before the last import, as a tagged text.
-constexpr std::string_view replacedKey = "d_bk";
+/// The records as they were before each of the last imports, the latest first, as tagged texts.
+constexpr std::string_view replacedKeys[] = {"d_bk", "d_bk2", "d_bk3"};
 constexpr std::string_view rowKeys[] = {"d_sl1", "d_sl2", "d_sl3", autosaveKey};
 constexpr std::string_view exportedKeys[] = {systemKey,  commonKey,   rowKeys[0], rowKeys[1],
                                              rowKeys[2], autosaveKey, readTextKey};
@@ -325,14 +325,48 @@ std::optional<SaveSummary> summaryOf(int row) {
     return summary;
 }
 
+namespace {
+
+/// Whether the text, stored under the key, would be a record that the game can load.
+bool isReadable(std::string_view key, std::string_view text) {
+    if (key == readTextKey) {
+        return !text.empty() && text.find_first_not_of("0123456789abcdefABCDEF,") == std::string_view::npos;
+    }
+    auto record = engine::JsonObject::parse(text);
+    if (!record) return false;
+    const auto row = std::ranges::find(rowKeys, key);
+    return row == std::end(rowKeys) || canLoad(RecordReader(std::move(*record)), key == autosaveKey);
+}
+
+/// Stores each record that the tagged text holds, and keeps those it replaces as the latest of the kept records.
+/// False, changing nothing, when it holds none, or none that is readable where `readableOnly` asks for one.
+bool importRecords(std::string_view text, bool readableOnly) {
+    engine::SettingsStore::Changes found;
+    for (const std::string_view key : exportedKeys) {
+        const std::string opening = fmt::format("<{}>", key);
+        const std::size_t at = text.find(opening);
+        const std::string_view rest = at == text.npos ? "" : text.substr(at + opening.size());
+        const std::size_t length = rest.find(fmt::format("</{}>", key));
+        if (length != rest.npos) found.emplace(key, std::string(rest.substr(0, length)));
+    }
+    const auto readable = [](const auto& record) { return isReadable(record.first, record.second); };
+    if (found.empty() || (readableOnly && std::ranges::none_of(found, readable))) return false;
+    const std::string replaced = GetUserSharedUserDefault();
+    return saveTogether([&] {
+        for (const auto& [key, value] : found) store().set(key, value);
+        for (std::size_t older = std::size(replacedKeys) - 1; older > 0; --older) {
+            store().set(replacedKeys[older], store().get(replacedKeys[older - 1]));
+        }
+        store().set(replacedKeys[0], replaced);
+    });
+}
+
+}  // namespace
+
 std::optional<std::string> salvageNotice() {
     const auto salvage = store().salvage();
     if (!salvage) return std::nullopt;
-    const auto readable = [](std::string_view key) {
-        const auto row = std::ranges::find(rowKeys, key);
-        if (row != std::end(rowKeys)) return !isDamaged(static_cast<int>(row - std::begin(rowKeys)));
-        return key == readTextKey || engine::JsonObject::parse(store().get(key)).has_value();
-    };
+    const auto readable = [](std::string_view key) { return isReadable(key, store().get(key)); };
     std::vector<std::string_view> kept, lost;
     for (const auto& [key, name] : recordNames) {
         const bool wasKept = std::ranges::count(salvage->kept, key) > 0;
@@ -375,29 +409,16 @@ std::string GetUserSharedUserDefault() {
 }
 
 bool SetUserSharedUserDefault(std::string_view text) {
-    bool found = false;
-    const std::string replaced = GetUserSharedUserDefault();
-    const auto import = [&] {
-        for (const std::string_view key : exportedKeys) {
-            const std::string opening = fmt::format("<{}>", key);
-            const std::size_t at = text.find(opening);
-            const std::string_view rest = at == text.npos ? "" : text.substr(at + opening.size());
-            const std::size_t length = rest.find(fmt::format("</{}>", key));
-            if (length == rest.npos) continue;
-            store().set(key, std::string(rest.substr(0, length)));
-            found = true;
-        }
-        if (found) store().set(replacedKey, replaced);
-    };
-    return saveTogether(import) && found;
+    return importRecords(text, true);
 }
 
 bool hasReplacedRecords() {
-    return !store().get(replacedKey).empty();
+    return !store().get(replacedKeys[0]).empty();
 }
 
 bool restoreReplacedRecords() {
-    return hasReplacedRecords() && SetUserSharedUserDefault(store().get(replacedKey));
+    // What an import replaced may well have been a store with no record at all.
+    return hasReplacedRecords() && importRecords(store().get(replacedKeys[0]), false);
 }
 
 bool SavePlatformData() {

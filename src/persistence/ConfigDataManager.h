@@ -64,8 +64,9 @@ std::optional<std::string> salvageNotice();
 
 /// All the records as one tagged text.
 std::string GetUserSharedUserDefault();
-/// Stores every record that the tagged text holds, unchecked and without loading it, and keeps the records that it
-/// replaces. False, changing nothing, when it holds none or the store cannot be written.
+/// Stores every record that the tagged text holds, without loading it, and keeps the records that it replaces beside
+/// those that the two imports before it replaced. False, changing nothing, when it holds no record that could be
+/// loaded, or the store cannot be written.
 bool SetUserSharedUserDefault(std::string_view text);
 /// Whether an import has kept the records it replaced.
 bool hasReplacedRecords();

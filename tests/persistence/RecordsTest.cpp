@@ -256,8 +256,38 @@ TEST(Records, ExportThenImportRestoresEveryRecord) {
     EXPECT_EQ(game.memoryStore().writes, 1);
     EXPECT_FALSE(SetUserSharedUserDefault("</d_sl1>x<d_sl1>"));
     EXPECT_EQ(GetUserSharedUserDefault(), exported);
-    EXPECT_TRUE(SetUserSharedUserDefault("<d_at></d_at>"));
+    EXPECT_TRUE(SetUserSharedUserDefault("<d_at></d_at><d_syd>{}</d_syd>"));
     EXPECT_FALSE(hasRecord(autosaveRow));
+}
+
+TEST(Records, AnImportOfNoReadableRecordIsRefusedAndEachOfTheLastThreeKeepsWhatItReplaced) {
+    TestGame game;
+    playAWhile();
+    Save(SaveKind::Slot, 0);
+    const std::string mine = GetUserSharedUserDefault();
+    const char* const unreadable[] = {
+        "<d_syd></d_syd>\n<d_com></d_com>\n<d_sl1></d_sl1>\n<d_sl2></d_sl2>\n<d_sl3></d_sl3>\n<d_at></d_at>\n"
+        "<d_rd_tx></d_rd_tx>\n",
+        "<d_sl1>{\"sc_id\":</d_sl1><d_com>[]</d_com>",
+        "<d_sl2>{}</d_sl2>",
+        "<d_rd_tx>read it all</d_rd_tx>",
+    };
+    for (const char* text : unreadable) {
+        EXPECT_FALSE(SetUserSharedUserDefault(text)) << text;
+        EXPECT_EQ(GetUserSharedUserDefault(), mine) << text;
+    }
+    EXPECT_FALSE(hasReplacedRecords());
+
+    std::vector<std::string> before;
+    for (const int money : {7, 8, 9}) {
+        before.push_back(GetUserSharedUserDefault());
+        ASSERT_TRUE(SetUserSharedUserDefault(fmt::format("<d_syd>{{\"py_my\":{}}}</d_syd>", money)));
+    }
+    const auto& stored = game.memoryStore().stored;
+    EXPECT_EQ(stored.at("d_bk3"), mine);
+    EXPECT_EQ(stored.at("d_bk2"), before[1]);
+    EXPECT_EQ(stored.at("d_bk"), before[2]);
+    EXPECT_NE(before[1], before[2]);
 }
 
 TEST(Records, AnImportKeepsWhatItReplacedUntilItIsPutBack) {
