@@ -135,6 +135,7 @@ TEST_F(Program, RefusesBadInputInOneLine) {
         {{"--seed", "many"}, "--seed"},
         {{"--resources", home / "none"}, "no resource folder"},
         {{"--data-dir", home / "file"}, "cannot use the data folder"},
+        {{"--data-dir", ""}, "the data folder is empty"},
     };
     for (const auto& [arguments, reason] : cases) expectRefusal(arguments, unseen, reason);
     expectRefusal({}, {}, "no display");
