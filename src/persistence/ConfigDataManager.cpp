@@ -53,10 +53,20 @@ std::optional<RecordReader> openRecord(std::string_view key) {
 
 // Writing. These only set values; `saveTogether` stores them.
 
+/// Keeps what a later version of the game added to the record that this one replaces, unless that holds another game.
+void setRecord(std::string_view key, const RecordWriter& out) {
+    const std::string replaced = store().get(key);
+    const auto record = engine::JsonObject::parse(replaced);
+    const bool holdsAGame = std::ranges::count(rowKeys, key) > 0;
+    const bool same =
+        record && (!holdsAGame || record->integer(playIdKey) == static_cast<std::int32_t>(pGameEnv->playId));
+    store().set(key, same ? out.finishedKeeping(replaced) : out.finished());
+}
+
 void SaveSystemData() {
     RecordWriter out;
     systemFields(out, *pGameEnv);
-    store().set(systemKey, out.finished());
+    setRecord(systemKey, out);
 }
 
 void SaveReadText() {
@@ -66,7 +76,7 @@ void SaveReadText() {
 void SaveCommonData() {
     RecordWriter out;
     commonFields(out, *pGameEnv);
-    store().set(commonKey, out.finished());
+    setRecord(commonKey, out);
     SaveSystemData();
     SaveReadText();
 }
@@ -93,7 +103,7 @@ RecordWriter writeGame() {
 }
 
 void ExeSave(int slot) {
-    if (isSlot(slot)) store().set(rowKeys[slot], writeGame().finished());
+    if (isSlot(slot)) setRecord(rowKeys[slot], writeGame());
     store().set(autosaveKey, "");
     SaveCommonData();
 }
@@ -101,7 +111,7 @@ void ExeSave(int slot) {
 void ExeBattleSave() {
     RecordWriter out = writeGame();
     battleFields(out, *pGameEnv, pGameEnv->battleTurn);
-    store().set(autosaveKey, out.finished());
+    setRecord(autosaveKey, out);
     SaveCommonData();
 }
 
@@ -425,7 +435,7 @@ bool SavePlatformData() {
     RecordWriter out;
     int rotation = 1;
     platformFields(out, rotation);
-    return saveTogether([&] { store().set(platformKey, out.finished()); });
+    return saveTogether([&] { setRecord(platformKey, out); });
 }
 
 bool LoadPlatformData() {

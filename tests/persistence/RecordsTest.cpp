@@ -7,6 +7,7 @@
 #include <random>
 
 #include "desktop/SqliteStore.h"
+#include "engine/Json.h"
 #include "persistence/ConfigDataManager.h"
 #include "state/GameEnv.h"
 #include "support/TempFolder.h"
@@ -258,6 +259,34 @@ TEST(Records, ExportThenImportRestoresEveryRecord) {
     EXPECT_EQ(GetUserSharedUserDefault(), exported);
     EXPECT_TRUE(SetUserSharedUserDefault("<d_at></d_at><d_syd>{}</d_syd>"));
     EXPECT_FALSE(hasRecord(autosaveRow));
+}
+
+TEST(Records, ASaveKeepsWhatALaterVersionAddedToTheSameRecordButNoListThisOneEmptied) {
+    TestGame game;
+    playAWhile();
+    const std::string added = R"("nw_fd":5,"nw_tx":"夢","nw_ls_0":1)";
+    auto& stored = game.memoryStore().stored;
+    stored["d_syd"] = "{" + added + R"(,"py_my":1})";
+    stored["d_com"] = R"({"co_fl_cn":2,"co_fl_0":1,"co_fl_1":2,"sh_hi_cn":1,"sh_hi_0":3,"nw_fd":6})";
+    stored["d_sl1"] = "{" + added + R"(,"u_n":203020905})";
+    stored["d_sl2"] = "{" + added + R"(,"u_n":7})";
+    ASSERT_TRUE(Save(SaveKind::Slot, 0));
+    ASSERT_TRUE(Save(SaveKind::Slot, 1));
+
+    const auto record = [&](const char* key) { return *engine::JsonObject::parse(stored.at(key)); };
+    for (const char* key : {"d_syd", "d_sl1"}) {
+        EXPECT_EQ(record(key).integer("nw_fd"), 5) << key;
+        EXPECT_EQ(record(key).text("nw_tx"), "夢") << key;
+        EXPECT_EQ(record(key).integer("nw_ls_0"), 1) << key;
+    }
+    EXPECT_EQ(record("d_syd").integer("py_my"), 42);
+    // Another game's fields are not this one's.
+    EXPECT_EQ(record("d_sl2").integer("nw_fd"), std::nullopt);
+    // The collection that this game has emptied stays empty; what it bought replaces what was stored.
+    EXPECT_EQ(record("d_com").integer("nw_fd"), 6);
+    EXPECT_EQ(record("d_com").integer("co_fl_cn"), std::nullopt);
+    EXPECT_EQ(record("d_com").integer("co_fl_0"), std::nullopt);
+    EXPECT_EQ(record("d_com").integer("sh_hi_0"), 1);
 }
 
 TEST(Records, AnImportOfNoReadableRecordIsRefusedAndEachOfTheLastThreeKeepsWhatItReplaced) {
