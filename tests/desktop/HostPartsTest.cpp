@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "desktop/DataFolder.h"
 #include "desktop/Letterbox.h"
 #include "desktop/Mixer.h"
 #include "desktop/Options.h"
@@ -35,6 +36,27 @@ TEST(ResourceFiles, OnlyFilesUnderTheRootExist) {
          std::vector<std::string>{"", "text", "none", "../secret", "text/../../secret", folder / "secret"}) {
         EXPECT_FALSE(files.exists(path) || files.read(path)) << path;
     }
+}
+
+TEST(DataFolder, NoOtherFolderMayUseItsStoreThroughALink) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    folder.write("mine/saves.db", "");
+    const DataFolder mine(folder / "mine");
+    fs::create_directories(folder / "linked");
+    fs::create_directories(folder / "hard");
+    fs::create_symlink(folder / "mine/saves.db", folder / "linked/saves.db");
+    fs::create_hard_link(folder / "mine/saves.db", folder / "hard/saves.db");
+    for (const char* other : {"mine", "linked", "hard"}) {
+        try {
+            const DataFolder second(folder / other);
+            ADD_FAILURE() << other;
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_EQ(refusal.what(), "the game is already running with the data folder " + folder / other);
+        }
+    }
+    // A store of its own is another game's to use.
+    EXPECT_NO_THROW(DataFolder(folder / "other"));
 }
 
 TEST(Options, TheCommandLineWinsOverTheConfigFile) {
