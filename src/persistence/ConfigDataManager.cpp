@@ -412,6 +412,14 @@ std::optional<std::string> salvageNotice() {
                        listed(lost));
 }
 
+std::optional<std::string> priorCopyNotice() {
+    const std::string copy = store().priorCopy();
+    if (copy.empty()) return std::nullopt;
+    const std::size_t slash = copy.rfind('/');
+    return fmt::format("保存先のそばにあった\n記録を取り込みました。\n取り込む前の保存先は\n{}\nに残してあります。",
+                       slash == copy.npos ? copy : copy.substr(slash + 1));
+}
+
 std::string GetUserSharedUserDefault() {
     std::string text;
     for (const std::string_view key : exportedKeys) text += fmt::format("<{0}>{1}</{0}>\n", key, store().get(key));

@@ -62,6 +62,10 @@ std::optional<SaveSummary> summaryOf(int row);
 /// lost. None when it was sound.
 std::optional<std::string> salvageNotice();
 
+/// What the player is told when what lay beside the store on opening changed it: that it was taken in, and where the
+/// store is kept as it stood before. None otherwise.
+std::optional<std::string> priorCopyNotice();
+
 /// All the records as one tagged text.
 std::string GetUserSharedUserDefault();
 /// Stores every record that the tagged text holds, without loading it, and keeps the records that it replaces beside

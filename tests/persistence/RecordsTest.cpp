@@ -418,4 +418,19 @@ TEST(Records, AStoreFoundDamagedTellsThePlayerWhatWasKeptAndWhatWasLost) {
     EXPECT_TRUE(game.waitForText("読み出せたデータは\nありませんでした"));
 }
 
+/// A store into which the journal beside it was played when it opened.
+class JournaledStore : public MemoryStore {
+public:
+    std::string priorCopy() const override { return "/saves/saves.db.prior-2"; }
+};
+
+TEST(Records, AStoreChangedByWhatLayBesideItTellsThePlayerWhereItIsKeptAsItStood) {
+    TestGame game({.store = std::make_shared<JournaledStore>()});
+    ASSERT_TRUE(game.waitForScene(SceneId::Title));
+    ASSERT_TRUE(game.waitForText("記録を取り込みました"));
+    EXPECT_EQ(
+        game.label("記録を取り込みました")->text(),
+        "保存先のそばにあった\n記録を取り込みました。\n取り込む前の保存先は\nsaves.db.prior-2\nに残してあります。");
+}
+
 }  // namespace
