@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/Label.h"
 #include "engine/Painter.h"
@@ -74,11 +80,23 @@ DrawList DesktopShell::drawMessage(const Rect& area) const {
     return list;
 }
 
+/// The desktop's box is drawn by a child process, which is to go when the game does, however it is ended.
+void endChildrenWithTheGame() {
+    static const pid_t game = getpid();
+    static const int registered = pthread_atfork(nullptr, nullptr, [] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The game may have ended before the child asked to end with it.
+        if (getppid() != game) _exit(EXIT_FAILURE);
+    });
+    static_cast<void>(registered);
+}
+
 bool showOnDesktop(std::string_view title, std::string_view text) {
     // Whoever chose a driver without a display wants no window, and would wait for ever on a box that nobody sees.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver) driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return false;
+    endChildrenWithTheGame();
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(text).c_str(),
                                     nullptr) == 0;
 }

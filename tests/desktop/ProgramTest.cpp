@@ -177,6 +177,16 @@ TEST_F(Program, ShowsWhyItCannotStartOnTheDisplayUntilThePlayerHasReadIt) {
     EXPECT_EQ(game.exitCode(), 1);
 }
 
+TEST_F(Program, TakesTheBoxThatSaysWhyItCannotStartAwayWhenItIsEnded) {
+    const VirtualScreen screen;
+    home.write("file", "");
+    Process game = start({"--data-dir", home / "file"}, {screen.variable(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(eventually([&] { return screen.showsAnything(); })) << game.errors();
+    game.terminate();
+    EXPECT_EQ(game.exitCode(), -1);
+    EXPECT_TRUE(eventually([&] { return !screen.showsAnything(); }));
+}
+
 TEST_F(Program, WillNotPlayWithoutAWordOnTheScreen) {
     // The game's resources, but for its font.
     const TempFolder resources;
