@@ -187,6 +187,17 @@ TEST_F(Program, TakesTheBoxThatSaysWhyItCannotStartAwayWhenItIsEnded) {
     EXPECT_TRUE(eventually([&] { return !screen.showsAnything(); }));
 }
 
+TEST_F(Program, SaysSoWhenItsGraphicsDriverCannotMakeAnOpenGLContext) {
+    const VirtualScreen screen;
+    const TempFolder noDrivers;
+    Process game = start({}, {screen.variable(), "SDL_AUDIODRIVER=dummy", "LIBGL_DRIVERS_PATH=" + noDrivers.path()});
+    EXPECT_TRUE(eventually([&] { return screen.showsAnything(); })) << game.errors();
+    EXPECT_THAT(game.errors(), HasSubstr("pellucor: cannot make the window's OpenGL context"));
+    screen.perform(
+        {"search", "--sync", "--name", "^Pellucor$", "mousemove", "--window", "%1", "20", "20", "key", "Return"});
+    EXPECT_EQ(game.exitCode(), 1);
+}
+
 TEST_F(Program, WillNotPlayWithoutAWordOnTheScreen) {
     // The game's resources, but for its font.
     const TempFolder resources;
