@@ -80,6 +80,26 @@ DrawList DesktopShell::drawMessage(const Rect& area) const {
     return list;
 }
 
+std::string wrapLines(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (const char letter : text) {
+        lines += letter;
+        if (letter == '\n') lineStart = lines.size();
+        if (lines.size() - lineStart <= width) continue;
+        // Back to the last space or slash of the line, or else across the word before this letter.
+        const std::size_t breakAt = lines.find_last_of(" /");
+        const bool found = breakAt != std::string::npos && breakAt >= lineStart;
+        const std::size_t cut = found ? breakAt + 1 : lines.size() - 1;
+        const std::string rest = lines.substr(cut);
+        lines.resize(found && lines[breakAt] == ' ' ? breakAt : cut);
+        lines += '\n';
+        lineStart = lines.size();
+        lines += rest;
+    }
+    return lines;
+}
+
 /// The desktop's box is drawn by a child process, which is to go when the game does, however it is ended.
 void endChildrenWithTheGame() {
     static const pid_t game = getpid();
@@ -97,8 +117,10 @@ bool showOnDesktop(std::string_view title, std::string_view text) {
     if (!driver) driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return false;
     endChildrenWithTheGame();
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(text).c_str(),
-                                    nullptr) == 0;
+    // The box is as wide as its longest line, which could be wider than the screen.
+    constexpr std::size_t widestLine = 60;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(),
+                                    wrapLines(text, widestLine).c_str(), nullptr) == 0;
 }
 
 void printError(std::string_view line) {

@@ -43,4 +43,8 @@ void printError(std::string_view line);
 /// font. Returns when the player has dismissed it; false at once when there is no display to show it on.
 bool showOnDesktop(std::string_view title, std::string_view text);
 
+/// Breaks the text's lines so that none is longer than `width` bytes: after a space, which goes, or a slash, and
+/// across a word only where it has neither.
+std::string wrapLines(std::string_view text, std::size_t width);
+
 }  // namespace desktop

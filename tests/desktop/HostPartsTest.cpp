@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "desktop/DataFolder.h"
+#include "desktop/DesktopShell.h"
 #include "desktop/Letterbox.h"
 #include "desktop/Mixer.h"
 #include "desktop/Options.h"
@@ -40,6 +41,16 @@ TEST(ResourceFiles, OnlyFilesUnderTheRootExist) {
          std::vector<std::string>{"", "text", "none", "../secret", "text/../../secret", folder / "secret"}) {
         EXPECT_FALSE(files.exists(path) || files.read(path)) << path;
     }
+}
+
+TEST(DesktopShell, TheDesktopsBoxBreaksLongLinesAtSpacesAndSlashes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"short\nlines", "short\nlines"},
+        {"cannot use the saved games", "cannot use\nthe saved\ngames"},
+        {"in /home/player/data", "in /home/\nplayer/\ndata"},
+        {"abcdefghijklmn", "abcdefghij\nklmn"},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(wrapLines(text, 10), wrapped) << text;
 }
 
 TEST(DataFolder, NoOtherFolderMayUseItsStoreThroughALink) {
