@@ -81,10 +81,13 @@ std::string freeName(const std::string& file, std::string_view ending) {
     return target;
 }
 
-/// Moves the file, with its journal if it has one, to the first name beside it that is free.
+/// Moves the file, with its journal or log if it has one, to the first name beside it that is free.
 std::string setAside(const std::string& file) {
     const std::string target = freeName(file, "damaged");
-    if (fs::exists(file + "-journal")) fs::rename(file + "-journal", target + "-journal");
+    for (const std::string_view companion : companions) {
+        const std::string beside = file + std::string(companion);
+        if (fs::exists(beside)) fs::rename(beside, target + std::string(companion));
+    }
     fs::rename(file, target);
     return target;
 }
