@@ -132,7 +132,8 @@ Window::Window(engine::Size size, Mode mode) : video_(startVideo(mode)) {
         SDL_GL_SetAttribute(channel, 8);
     }
     const XErrorCatch errors;
-    constexpr const char* noContext = "cannot make the window's OpenGL context: install or repair the graphics driver";
+    constexpr const char* noContext =
+        "cannot make the window's OpenGL context: the graphics driver cannot be loaded, or cannot draw on this display";
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                                    static_cast<int>(size.height), flagsOf(mode)));
     if (errors.refused(window_.get())) throw std::runtime_error(noContext);
