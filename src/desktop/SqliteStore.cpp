@@ -92,31 +92,48 @@ std::string setAside(const std::string& file) {
     return target;
 }
 
-/// Copies the file and what lies beside it for SQLite to play into it, under names that SQLite does not look for,
-/// so that the file as it stood can still be read. Empty when there is nothing beside it.
-std::string copyBeforeJournal(const std::string& file) {
-    const auto beside = [&](std::string_view companion) { return fs::exists(file + std::string(companion)); };
-    if (!fs::is_regular_file(file) || std::ranges::none_of(companions, beside)) return {};
-    const std::string copy = freeName(file, "prior");
-    fs::copy_file(file, copy);
-    for (const std::string_view companion : companions) {
-        if (beside(companion))
-            fs::copy_file(file + std::string(companion), copy + "." + std::string(companion.substr(1)));
-    }
-    return copy;
+/// The name of the copy of a companion: "saves.db.prior.wal" for "-wal".
+std::string copyOf(const std::string& copy, std::string_view companion) {
+    return copy + "." + std::string(companion.substr(1));
 }
 
 void removeCopy(const std::string& copy) {
     std::error_code ignored;
-    for (const std::string_view companion : companions)
-        fs::remove(copy + "." + std::string(companion.substr(1)), ignored);
+    for (const std::string_view companion : companions) fs::remove(copyOf(copy, companion), ignored);
     fs::remove(copy, ignored);
+}
+
+/// Copies the file and what lies beside it for SQLite to play into it, under names that SQLite does not look for,
+/// so that the file as it stood can still be read. Empty when there is nothing beside it. Throws, leaving no copy,
+/// when it cannot.
+std::string copyBeforeJournal(const std::string& file) {
+    const auto beside = [&](std::string_view companion) { return fs::exists(file + std::string(companion)); };
+    if (!fs::is_regular_file(file) || std::ranges::none_of(companions, beside)) return {};
+    const std::string copy = freeName(file, "prior");
+    try {
+        fs::copy_file(file, copy);
+        for (const std::string_view companion : companions) {
+            if (beside(companion)) fs::copy_file(file + std::string(companion), copyOf(copy, companion));
+        }
+    } catch (const fs::filesystem_error& error) {
+        removeCopy(copy);
+        throw std::runtime_error(
+            fmt::format("cannot keep a copy of the saved games in {} before taking in the "
+                        "journal beside them, and so leave both as they are: {}",
+                        file, error.code().message()));
+    }
+    return copy;
 }
 
 /// The rows of a file that nothing else is to be played into.
 std::optional<SqliteStore::Changes> rowsAsTheyStand(const std::string& file) {
     sqlite3* opened = nullptr;
-    const std::string address = "file:" + file + "?immutable=1";
+    std::string address = "file:";
+    // These would end the path, or begin an escape, in an address.
+    for (const char letter : file)
+        address += std::string_view("?#%").find(letter) == std::string_view::npos ? std::string(1, letter)
+                                                                                  : fmt::format("%{:02X}", letter);
+    address += "?immutable=1";
     sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
     SqliteStore::Changes rows;

@@ -126,10 +126,16 @@ TEST_F(SavesFile, WhatAnotherStoreLeftBesideItIsTakenInOnlyOnceACopyIsKept) {
             std::filesystem::remove(folder / "saves.db.prior." + companion);
     }
 
-    // The journal of the game's own save, which changes nothing that was stored, leaves no copy behind.
-    folder.write("saves.db-journal", "");
-    EXPECT_EQ(SqliteStore(file).priorCopy(), "");
-    EXPECT_FALSE(std::filesystem::exists(folder / "saves.db.prior"));
+    // The journal of the game's own save, which changes nothing that was stored, leaves no copy behind, wherever the
+    // store is.
+    for (const std::string& within : {std::string(), std::string("odd?#%20/")}) {
+        const std::string store = folder / (within + "saves.db");
+        folder.write(within + "saves.db", mine);
+        folder.write(within + "saves.db-journal", "");
+        EXPECT_EQ(SqliteStore(store).priorCopy(), "") << store;
+        EXPECT_EQ(SqliteStore(store).get("slot"), "mine");
+        EXPECT_FALSE(std::filesystem::exists(store + ".prior")) << store;
+    }
 }
 
 TEST_F(SavesFile, KeepsExactlyWhatWasFlushed) {
