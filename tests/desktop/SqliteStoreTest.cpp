@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "support/TempFolder.h"
 
@@ -199,9 +200,15 @@ TEST_F(SavesFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     for (const auto& [bytes, keptAs] : {std::pair{scribbled, "saves.db.damaged"},
                                         std::pair{std::string("a letter, not a database"), "saves.db.damaged-2"}}) {
         folder.write("saves.db", bytes);
+        // What lies beside a damaged file is kept, and is not taken into the new one.
+        folder.write("saves.db-wal", "a log of something else");
         SqliteStore store(file);
         EXPECT_EQ(store.setAsideAs(), folder / keptAs);
         EXPECT_TRUE(folder.read(keptAs) == bytes);
+        ASSERT_NE(store.priorCopy(), "");
+        std::ifstream log(store.priorCopy() + ".wal");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "a log of something else");
+        EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
         EXPECT_EQ(store.get("slot"), "");
         store.set("slot", "fresh");
         EXPECT_TRUE(store.flush());
