@@ -1,6 +1,7 @@
 #include "desktop/Bitmap.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -65,7 +66,40 @@ void premultiply(std::span<engine::Rgba> pixels) {
     }
 }
 
+/// A JPEG file whose scan has no end: the decoder would make up the rest of it in grey, and say nothing.
+bool isCutShortJpeg(std::string_view bytes) {
+    constexpr std::string_view startOfImage = "\xFF\xD8";
+    constexpr std::string_view endOfImage = "\xFF\xD9";
+    constexpr unsigned char startOfScan = 0xDA;
+    constexpr unsigned char filler = 0xFF;
+    if (!bytes.starts_with(startOfImage)) return false;
+    // The segments before the scan say how long they are; within it, no marker but the end is 0xFF 0xD9.
+    for (std::size_t at = startOfImage.size(); at + 4 <= bytes.size();) {
+        const auto byte = [&](std::size_t offset) { return static_cast<unsigned char>(bytes[at + offset]); };
+        if (byte(0) != filler) return false;
+        if (byte(1) == filler) {
+            ++at;
+            continue;
+        }
+        if (byte(1) == startOfScan) return bytes.find(endOfImage, at) == std::string_view::npos;
+        at += 2 + (byte(2) << 8 | byte(3));
+    }
+    return false;
+}
+
 }  // namespace
+
+PictureFile readPicture(const engine::Files& files, const std::string& path) {
+    const std::optional<std::string> bytes = files.read(path);
+    if (!bytes) {
+        const std::string refusal = files.refusal(path);
+        return {.fault = refusal.empty() ? "it cannot be read" : "the system refused to open its file: " + refusal};
+    }
+    if (isCutShortJpeg(*bytes)) return {.fault = "its file ends before the picture does"};
+    std::optional<Bitmap> bitmap = decodeBitmap(*bytes);
+    if (bitmap) return {std::move(bitmap)};
+    return {.fault = fmt::format("it is damaged, or larger than {} pixels on a side", largestSide)};
+}
 
 std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
     // SDL_image would set its decoders up on first use, but not safely among threads.
@@ -73,6 +107,7 @@ std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
 
     const std::optional<engine::Size> stated = engine::pictureSize(bytes);
     if (!stated || stated->width > largestSide || stated->height > largestSide) return std::nullopt;
+    if (isCutShortJpeg(bytes)) return std::nullopt;
 
     constexpr int pixelBytes = sizeof(engine::Rgba);
     SdlPtr<SDL_Surface> surface(

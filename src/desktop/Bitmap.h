@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "desktop/Sdl.h"
 #include "engine/Geometry.h"
+#include "engine/Services.h"
 
 namespace desktop {
 
@@ -30,7 +32,18 @@ struct Bitmap {
 /// would take gigabytes.
 inline constexpr unsigned largestSide = 8192;
 
-/// From the bytes of a PNG or JPEG file. Empty for a damaged file or one larger than `largestSide`. Safe on any thread.
+/// From the bytes of a PNG or JPEG file. Empty for a damaged file, one cut short, or one larger than `largestSide`.
+/// Safe on any thread.
 std::optional<Bitmap> decodeBitmap(std::string_view bytes);
+
+/// A picture from its file, or why it cannot be shown.
+struct PictureFile {
+    std::optional<Bitmap> bitmap;
+    /// Words that follow "cannot show the picture": empty when the bitmap is there.
+    std::string fault;
+};
+
+/// Reads and decodes a file. Safe on any thread.
+PictureFile readPicture(const engine::Files& files, const std::string& path);
 
 }  // namespace desktop

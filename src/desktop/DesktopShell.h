@@ -36,8 +36,15 @@ private:
 
 bool copyToClipboard(std::string_view text);
 
+/// Writes one line to standard error under the game's name. Never throws, whatever became of standard error.
+void printError(std::string_view line);
+
 /// Shows a message in a box of the desktop's own, for when the game's window cannot: before it opens, or without a
 /// font. Returns when the player has dismissed it; false at once when there is no display to show it on.
 bool showOnDesktop(std::string_view title, std::string_view text);
+
+/// Breaks the text's lines so that none is longer than `width` bytes: after a space, which goes, or a slash, and
+/// across a word only where it has neither.
+std::string wrapLines(std::string_view text, std::size_t width);
 
 }  // namespace desktop

@@ -46,6 +46,12 @@ void run(std::unique_ptr<engine::Application> application, const Options& option
     DesktopShell shell;
     SqliteStore store(dataFolder.storeFile());
     if (!store.setAsideAs().empty()) reportDamage(shell, store.setAsideAs());
+    if (!store.priorCopy().empty()) {
+        shell.warn(
+            fmt::format("what lay beside the saved games was played into them; as they stood before, they are "
+                        "kept as {}",
+                        store.priorCopy()));
+    }
 
     ResourceFiles files(options.resourceFolder);
     Mixer mixer(files, shell);

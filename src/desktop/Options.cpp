@@ -177,6 +177,9 @@ std::optional<Options> readOptions(std::vector<std::string> arguments, const Usu
         throw std::runtime_error(fmt::format("{} (see --help)", error.what()));
     }
     readConfigFile(command, configFile, configFile != places.configFile);
+    if (options.dataFolder.empty() && command.count("--data-dir") > 0) {
+        throw std::runtime_error("the data folder is empty: name a folder for the saved games with --data-dir");
+    }
     if (options.dataFolder.empty()) {
         throw std::runtime_error(
             "HOME is not set, so there is no folder for the saved games: set HOME, or name a "

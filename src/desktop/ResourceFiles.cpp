@@ -1,8 +1,15 @@
 #include "desktop/ResourceFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
+#include <utility>
 
 namespace desktop {
 
@@ -16,13 +23,43 @@ bool ResourceFiles::exists(std::string_view path) const {
     return !leavesRoot && !endsEarly && fs::is_regular_file(root_ / relative, error);
 }
 
+namespace {
+
+/// The last file that the system refused to open on this thread, and its words for why.
+thread_local std::pair<std::string, std::string> lastRefused;
+
+}  // namespace
+
 std::optional<std::string> ResourceFiles::read(std::string_view path, std::size_t limit) const {
     if (!exists(path)) return std::nullopt;
-    std::ifstream file(root_ / fs::path(path), std::ios::binary | std::ios::ate);
-    if (!file) return std::nullopt;
-    std::string bytes(std::min(static_cast<std::size_t>(file.tellg()), limit), '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    const int file = open((root_ / fs::path(path)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        lastRefused = {std::string(path), std::strerror(errno)};
+        return std::nullopt;
+    }
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&file, [](const int* opened) { close(*opened); });
+    struct stat status {};
+    if (fstat(file, &status) != 0) return std::nullopt;
+    std::string bytes(std::min(static_cast<std::size_t>(status.st_size), limit), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return std::nullopt;
+        done += static_cast<std::size_t>(got);
+    }
     return bytes;
+}
+
+std::string ResourceFiles::refusal(std::string_view path) const {
+    // The system may have room again by now, so the refusal that a read met is the one to give.
+    if (lastRefused.first == path) return std::exchange(lastRefused, {}).second;
+    if (!exists(path)) return {};
+    const int file = open((root_ / fs::path(path)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        close(file);
+        return {};
+    }
+    return std::strerror(errno);
 }
 
 }  // namespace desktop

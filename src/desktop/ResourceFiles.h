@@ -13,6 +13,7 @@ public:
 
     bool exists(std::string_view path) const override;
     std::optional<std::string> read(std::string_view path, std::size_t limit = std::string::npos) const override;
+    std::string refusal(std::string_view path) const override;
 
 private:
     std::string root_;

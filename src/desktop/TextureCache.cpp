@@ -105,12 +105,12 @@ const TextureCache::Entry* TextureCache::use(engine::Texture& texture) {
             leavingOut_ = true;
             return nullptr;
         }
-        std::optional<Bitmap> bitmap = job->second.get();
+        PictureFile picture = job->second.get();
         decoding_.erase(job);
         // Room is made before the texture is, or a screen's first frame would hold the last screen's pictures and
         // all of its own at once.
-        if (bitmap) trim(frame_, storedBytes(bitmap->width, bitmap->height));
-        admit(texture, std::move(bitmap));
+        if (const auto& bitmap = picture.bitmap) trim(frame_, storedBytes(bitmap->width, bitmap->height));
+        admit(texture, std::move(picture));
         if (const auto band = uploads_.find(&texture); band != uploads_.end()) finishUpload(band);
     }
     Entry& entry = entries_.at(&texture);
@@ -177,20 +177,20 @@ std::string TextureCache::fileOf(const engine::Texture& texture) const {
 }
 
 TextureCache::Decoding TextureCache::decode(const engine::Texture& texture) const {
-    return std::async(std::launch::async, [&files = files_, path = fileOf(texture)] {
-        return decodeBitmap(files.read(path).value_or(""));
-    });
+    return std::async(std::launch::async,
+                      [&files = files_, path = fileOf(texture)] { return readPicture(files, path); });
 }
 
-void TextureCache::admit(engine::Texture& texture, std::optional<Bitmap> bitmap) {
+void TextureCache::admit(engine::Texture& texture, PictureFile picture) {
     Entry& entry = entries_[&texture];
+    std::optional<Bitmap>& bitmap = picture.bitmap;
     if (bitmap) {
         entry.pixels.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->width,
                                              bitmap->height));
     }
     if (!entry.pixels) {
-        shell_.warn(fmt::format("cannot decode the picture \"{}\": it is damaged, or larger than {} pixels on a side",
-                                texture.path, largestSide));
+        const std::string fault = picture.fault.empty() ? "the renderer cannot hold it" : picture.fault;
+        shell_.warn(fmt::format("cannot show the picture \"{}\": {}", texture.path, fault));
         return;
     }
     SDL_SetTextureScaleMode(entry.pixels.get(), SDL_ScaleModeNearest);

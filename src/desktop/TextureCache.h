@@ -51,7 +51,7 @@ public:
     std::size_t bytesHeld() const { return bytesHeld_; }
 
 private:
-    using Decoding = std::future<std::optional<Bitmap>>;
+    using Decoding = std::future<PictureFile>;
     /// Pixels on their way to the renderer, a band of rows at a time.
     struct Upload {
         Bitmap bitmap;
@@ -66,7 +66,7 @@ private:
     /// Takes in what the decoders have finished, up to about `bytes` of it.
     void admitFinished(std::size_t bytes);
     /// Makes the texture, whose pixels follow.
-    void admit(engine::Texture& texture, std::optional<Bitmap> bitmap);
+    void admit(engine::Texture& texture, PictureFile picture);
     /// Hands about `bytes` of the pixels taken in over to the renderer.
     void upload(std::size_t bytes);
     /// Hands over at least one row of the picture, and as many as `bytes` hold. Says how many bytes went.

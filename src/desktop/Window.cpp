@@ -1,7 +1,12 @@
 #include "desktop/Window.h"
 
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
 // What the graphics driver and SDL keep for the whole run is no leak, but looks like one once they have shut down.
@@ -22,6 +27,52 @@ namespace desktop {
 namespace {
 
 constexpr const char* title = "Pellucor";
+
+/// Xlib ends the program on an error that it was not told to expect, and a graphics driver that cannot make an OpenGL
+/// context may cause one while SDL makes the window's. For as long as this lives, such an error is noted instead.
+class XErrorCatch {
+public:
+    XErrorCatch() {
+        // SDL has loaded the library by now if it speaks to an X server.
+        library_ = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library_) return;
+        setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "XSetErrorHandler"));
+        sync_ = reinterpret_cast<Sync>(dlsym(library_, "XSync"));
+        if (setHandler_) previous_ = setHandler_(&note);
+    }
+    XErrorCatch(const XErrorCatch&) = delete;
+    XErrorCatch& operator=(const XErrorCatch&) = delete;
+    ~XErrorCatch() {
+        if (setHandler_) setHandler_(previous_);
+        if (library_) dlclose(library_);
+    }
+
+    /// Whether the X server has refused anything so far, once it has answered all that was asked of it.
+    bool refused(SDL_Window* window) const {
+        SDL_SysWMinfo system{};
+        SDL_VERSION(&system.version);
+        if (window && sync_ && SDL_GetWindowWMInfo(window, &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
+            sync_(system.info.x11.display, 0);
+        }
+        return refusals_ > 0;
+    }
+
+private:
+    using Handler = int (*)(Display*, void*);
+    using SetHandler = Handler (*)(Handler);
+    using Sync = int (*)(Display*, int);
+
+    static int note(Display*, void*) {
+        ++refusals_;
+        return 0;
+    }
+
+    static inline std::atomic<int> refusals_ = 0;
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+    Sync sync_ = nullptr;
+    Handler previous_ = nullptr;
+};
 
 bool isSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -80,14 +131,19 @@ Window::Window(engine::Size size, Mode mode) : video_(startVideo(mode)) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    const XErrorCatch errors;
+    constexpr const char* noContext =
+        "cannot make the window's OpenGL context: the graphics driver cannot be loaded, or cannot draw on this display";
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                                    static_cast<int>(size.height), flagsOf(mode)));
+    if (errors.refused(window_.get())) throw std::runtime_error(noContext);
     if (!window_) throw sdlError("cannot open the window");
 
     const Uint32 pacing = mode == Mode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
     renderer_.reset(
         SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing));
-    if (!renderer_) throw sdlError("cannot draw with OpenGL");
+    if (errors.refused(window_.get())) throw std::runtime_error(noContext);
+    if (!renderer_) throw sdlError("cannot make the window's OpenGL context");
     // Otherwise an input method for Japanese would take the keys.
     SDL_StopTextInput();
 }

@@ -60,6 +60,18 @@ std::optional<JsonObject> JsonObject::parse(std::string_view text) {
     return std::move(reader.object);
 }
 
+std::vector<std::pair<std::string, std::string>> JsonObject::literals() const {
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const auto& [name, value] : members_) {
+        if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            members.emplace_back(name, engine::quoted(name) + ":" + std::to_string(*number));
+        } else if (const auto* text = std::get_if<std::string>(&value)) {
+            members.emplace_back(name, engine::quoted(name) + ":" + engine::quoted(*text));
+        }
+    }
+    return members;
+}
+
 template <class T>
 std::optional<T> JsonObject::member(std::string_view name) const {
     const auto found = members_.find(name);

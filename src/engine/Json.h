@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,8 @@ public:
     static std::optional<JsonObject> parse(std::string_view text);
 
     int memberCount() const { return static_cast<int>(members_.size()); }
+    /// Each member that holds an integer or a string, as it would stand in an object: "\"name\":value".
+    std::vector<std::pair<std::string, std::string>> literals() const;
     /// None when the member is missing or of another kind.
     std::optional<std::int32_t> integer(std::string_view name) const;
     std::optional<std::string> text(std::string_view name) const;

@@ -35,6 +35,12 @@ private:
     std::vector<std::function<void()>> work_;
 };
 
+/// Why the system would not open the file, to follow what could not be done; empty when that is not why.
+std::string refusalOf(const Files& files, std::string_view path) {
+    const std::string refusal = files.refusal(path);
+    return refusal.empty() ? std::string() : ": the system refused to open its file: " + refusal;
+}
+
 std::optional<Texture> openTexture(const Services& services, std::string_view path) {
     constexpr std::size_t usualHeader = 1024;
     for (const std::size_t limit : {usualHeader, std::string::npos}) {
@@ -42,7 +48,7 @@ std::optional<Texture> openTexture(const Services& services, std::string_view pa
             return Texture{.path = std::string(path), .size = *size, .inked = {Rect({}, *size)}};
         }
     }
-    services.shell.warn(fmt::format("cannot read the picture \"{}\"", path));
+    services.shell.warn(fmt::format("cannot read the picture \"{}\"{}", path, refusalOf(services.files, path)));
     return std::nullopt;
 }
 
@@ -116,7 +122,8 @@ const BitmapFont& Runtime::font(std::string_view path) {
     const BitmapFont& font = state_->fonts.try_emplace(std::string(path), path, description.value_or("")).first->second;
     state_->wantedTextures.resize(wantedBefore);
     if (!description) {
-        state_->services.shell.warn(fmt::format("cannot read the font \"{}\": no text will show", path));
+        state_->services.shell.warn(fmt::format("cannot read the font \"{}\"{}: no text will show", path,
+                                                refusalOf(state_->services.files, path)));
     } else if (font.empty()) {
         state_->services.shell.warn(fmt::format("the font \"{}\" is damaged: it describes no character", path));
     }

@@ -20,6 +20,8 @@ public:
     virtual bool exists(std::string_view path) const = 0;
     /// The file's bytes, or its first `limit` bytes.
     virtual std::optional<std::string> read(std::string_view path, std::size_t limit = std::string::npos) const = 0;
+    /// Why the system will not open a file that is there, in its words; empty when it opens, or is not there.
+    virtual std::string refusal(std::string_view /*path*/) const { return {}; }
 };
 
 using SoundId = int;

@@ -32,6 +32,9 @@ public:
     };
     /// None when the store was sound.
     virtual std::optional<Salvage> salvage() const { return std::nullopt; }
+    /// Where the store is kept as it stood before what lay beside it (the journal of an unfinished write, or
+    /// another program's) was played into it, when that changed its values. Empty otherwise.
+    virtual std::string priorCopy() const { return {}; }
 
 protected:
     /// Empty when the key is absent.

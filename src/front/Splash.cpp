@@ -34,7 +34,9 @@ void handOver() {
     pGameEnv->offerMovieBonus = Util::rand() % 3 == 0 || pGameEnv->debugMode;
     requestScene(SceneId::Title, TransitionKind::TilesVanish);
     ConfigDataManager::Load(LoadKind::Common);
-    if (auto notice = ConfigDataManager::salvageNotice()) pGameEnv->pendingMessages.push_back(std::move(*notice));
+    for (auto notice : {ConfigDataManager::salvageNotice(), ConfigDataManager::priorCopyNotice()}) {
+        if (notice) pGameEnv->pendingMessages.push_back(std::move(*notice));
+    }
 }
 
 }  // namespace

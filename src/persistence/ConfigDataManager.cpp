@@ -26,8 +26,8 @@ constexpr std::string_view commonKey = "d_com";
 constexpr std::string_view readTextKey = "d_rd_tx";
 constexpr std::string_view autosaveKey = "d_at";
 constexpr std::string_view platformKey = "plat_dat";
-/// The records as they were before the last import, as a tagged text.
-constexpr std::string_view replacedKey = "d_bk";
+/// The records as they were before each of the last imports, the latest first, as tagged texts.
+constexpr std::string_view replacedKeys[] = {"d_bk", "d_bk2", "d_bk3"};
 constexpr std::string_view rowKeys[] = {"d_sl1", "d_sl2", "d_sl3", autosaveKey};
 constexpr std::string_view exportedKeys[] = {systemKey,  commonKey,   rowKeys[0], rowKeys[1],
                                              rowKeys[2], autosaveKey, readTextKey};
@@ -53,10 +53,20 @@ std::optional<RecordReader> openRecord(std::string_view key) {
 
 // Writing. These only set values; `saveTogether` stores them.
 
+/// Keeps what a later version of the game added to the record that this one replaces, unless that holds another game.
+void setRecord(std::string_view key, const RecordWriter& out) {
+    const std::string replaced = store().get(key);
+    const auto record = engine::JsonObject::parse(replaced);
+    const bool holdsAGame = std::ranges::count(rowKeys, key) > 0;
+    const bool same =
+        record && (!holdsAGame || record->integer(playIdKey) == static_cast<std::int32_t>(pGameEnv->playId));
+    store().set(key, same ? out.finishedKeeping(replaced) : out.finished());
+}
+
 void SaveSystemData() {
     RecordWriter out;
     systemFields(out, *pGameEnv);
-    store().set(systemKey, out.finished());
+    setRecord(systemKey, out);
 }
 
 void SaveReadText() {
@@ -66,7 +76,7 @@ void SaveReadText() {
 void SaveCommonData() {
     RecordWriter out;
     commonFields(out, *pGameEnv);
-    store().set(commonKey, out.finished());
+    setRecord(commonKey, out);
     SaveSystemData();
     SaveReadText();
 }
@@ -93,7 +103,7 @@ RecordWriter writeGame() {
 }
 
 void ExeSave(int slot) {
-    if (isSlot(slot)) store().set(rowKeys[slot], writeGame().finished());
+    if (isSlot(slot)) setRecord(rowKeys[slot], writeGame());
     store().set(autosaveKey, "");
     SaveCommonData();
 }
@@ -101,7 +111,7 @@ void ExeSave(int slot) {
 void ExeBattleSave() {
     RecordWriter out = writeGame();
     battleFields(out, *pGameEnv, pGameEnv->battleTurn);
-    store().set(autosaveKey, out.finished());
+    setRecord(autosaveKey, out);
     SaveCommonData();
 }
 
@@ -325,14 +335,48 @@ std::optional<SaveSummary> summaryOf(int row) {
     return summary;
 }
 
+namespace {
+
+/// Whether the text, stored under the key, would be a record that the game can load.
+bool isReadable(std::string_view key, std::string_view text) {
+    if (key == readTextKey) {
+        return !text.empty() && text.find_first_not_of("0123456789abcdefABCDEF,") == std::string_view::npos;
+    }
+    auto record = engine::JsonObject::parse(text);
+    if (!record) return false;
+    const auto row = std::ranges::find(rowKeys, key);
+    return row == std::end(rowKeys) || canLoad(RecordReader(std::move(*record)), key == autosaveKey);
+}
+
+/// Stores each record that the tagged text holds, and keeps those it replaces as the latest of the kept records.
+/// False, changing nothing, when it holds none, or none that is readable where `readableOnly` asks for one.
+bool importRecords(std::string_view text, bool readableOnly) {
+    engine::SettingsStore::Changes found;
+    for (const std::string_view key : exportedKeys) {
+        const std::string opening = fmt::format("<{}>", key);
+        const std::size_t at = text.find(opening);
+        const std::string_view rest = at == text.npos ? "" : text.substr(at + opening.size());
+        const std::size_t length = rest.find(fmt::format("</{}>", key));
+        if (length != rest.npos) found.emplace(key, std::string(rest.substr(0, length)));
+    }
+    const auto readable = [](const auto& record) { return isReadable(record.first, record.second); };
+    if (found.empty() || (readableOnly && std::ranges::none_of(found, readable))) return false;
+    const std::string replaced = GetUserSharedUserDefault();
+    return saveTogether([&] {
+        for (const auto& [key, value] : found) store().set(key, value);
+        for (std::size_t older = std::size(replacedKeys) - 1; older > 0; --older) {
+            store().set(replacedKeys[older], store().get(replacedKeys[older - 1]));
+        }
+        store().set(replacedKeys[0], replaced);
+    });
+}
+
+}  // namespace
+
 std::optional<std::string> salvageNotice() {
     const auto salvage = store().salvage();
     if (!salvage) return std::nullopt;
-    const auto readable = [](std::string_view key) {
-        const auto row = std::ranges::find(rowKeys, key);
-        if (row != std::end(rowKeys)) return !isDamaged(static_cast<int>(row - std::begin(rowKeys)));
-        return key == readTextKey || engine::JsonObject::parse(store().get(key)).has_value();
-    };
+    const auto readable = [](std::string_view key) { return isReadable(key, store().get(key)); };
     std::vector<std::string_view> kept, lost;
     for (const auto& [key, name] : recordNames) {
         const bool wasKept = std::ranges::count(salvage->kept, key) > 0;
@@ -368,6 +412,14 @@ std::optional<std::string> salvageNotice() {
                        listed(lost));
 }
 
+std::optional<std::string> priorCopyNotice() {
+    const std::string copy = store().priorCopy();
+    if (copy.empty()) return std::nullopt;
+    const std::size_t slash = copy.rfind('/');
+    return fmt::format("保存先のそばにあった\n記録を取り込みました。\n取り込む前の保存先は\n{}\nに残してあります。",
+                       slash == copy.npos ? copy : copy.substr(slash + 1));
+}
+
 std::string GetUserSharedUserDefault() {
     std::string text;
     for (const std::string_view key : exportedKeys) text += fmt::format("<{0}>{1}</{0}>\n", key, store().get(key));
@@ -375,36 +427,23 @@ std::string GetUserSharedUserDefault() {
 }
 
 bool SetUserSharedUserDefault(std::string_view text) {
-    bool found = false;
-    const std::string replaced = GetUserSharedUserDefault();
-    const auto import = [&] {
-        for (const std::string_view key : exportedKeys) {
-            const std::string opening = fmt::format("<{}>", key);
-            const std::size_t at = text.find(opening);
-            const std::string_view rest = at == text.npos ? "" : text.substr(at + opening.size());
-            const std::size_t length = rest.find(fmt::format("</{}>", key));
-            if (length == rest.npos) continue;
-            store().set(key, std::string(rest.substr(0, length)));
-            found = true;
-        }
-        if (found) store().set(replacedKey, replaced);
-    };
-    return saveTogether(import) && found;
+    return importRecords(text, true);
 }
 
 bool hasReplacedRecords() {
-    return !store().get(replacedKey).empty();
+    return !store().get(replacedKeys[0]).empty();
 }
 
 bool restoreReplacedRecords() {
-    return hasReplacedRecords() && SetUserSharedUserDefault(store().get(replacedKey));
+    // What an import replaced may well have been a store with no record at all.
+    return hasReplacedRecords() && importRecords(store().get(replacedKeys[0]), false);
 }
 
 bool SavePlatformData() {
     RecordWriter out;
     int rotation = 1;
     platformFields(out, rotation);
-    return saveTogether([&] { store().set(platformKey, out.finished()); });
+    return saveTogether([&] { setRecord(platformKey, out); });
 }
 
 bool LoadPlatformData() {

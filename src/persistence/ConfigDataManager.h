@@ -62,10 +62,15 @@ std::optional<SaveSummary> summaryOf(int row);
 /// lost. None when it was sound.
 std::optional<std::string> salvageNotice();
 
+/// What the player is told when what lay beside the store on opening changed it: that it was taken in, and where the
+/// store is kept as it stood before. None otherwise.
+std::optional<std::string> priorCopyNotice();
+
 /// All the records as one tagged text.
 std::string GetUserSharedUserDefault();
-/// Stores every record that the tagged text holds, unchecked and without loading it, and keeps the records that it
-/// replaces. False, changing nothing, when it holds none or the store cannot be written.
+/// Stores every record that the tagged text holds, without loading it, and keeps the records that it replaces beside
+/// those that the two imports before it replaced. False, changing nothing, when it holds no record that could be
+/// loaded, or the store cannot be written.
 bool SetUserSharedUserDefault(std::string_view text);
 /// Whether an import has kept the records it replaced.
 bool hasReplacedRecords();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 std::string AppendStr(std::string_view key, int i) {
     return fmt::format("{}_{}", key, i);
 }
@@ -19,7 +21,32 @@ void RecordWriter::AppendJson(std::string_view key, std::int32_t value) {
 }
 
 void RecordWriter::append(std::string_view key, std::string_view literal) {
-    body_ += fmt::format("{}{}:{}", body_.empty() ? "" : ",", engine::quoted(key), literal);
+    families_.insert(family(key));
+    if (!namesOnly_) body_ += fmt::format("{}{}:{}", body_.empty() ? "" : ",", engine::quoted(key), literal);
+}
+
+std::string RecordWriter::family(std::string_view key) {
+    constexpr std::string_view count = "_cn";
+    std::string name;
+    for (std::size_t start = 0; start <= key.size();) {
+        const std::size_t end = std::min(key.find('_', start), key.size());
+        const std::string_view part = key.substr(start, end - start);
+        const bool number = !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+        if (!number) name += fmt::format("{}{}", name.empty() ? "" : "_", part);
+        start = end + 1;
+    }
+    if (name.ends_with(count) && name.size() > count.size()) name.resize(name.size() - count.size());
+    return name;
+}
+
+std::string RecordWriter::finishedKeeping(std::string_view replaced) const {
+    const auto record = engine::JsonObject::parse(replaced);
+    if (!record) return finished();
+    std::string body = body_;
+    for (const auto& [name, literal] : record->literals()) {
+        if (!families_.contains(family(name))) body += fmt::format("{}{}", body.empty() ? "" : ",", literal);
+    }
+    return '{' + body + '}';
 }
 
 std::int32_t RecordReader::checked(std::string_view key, Range range, int fallback) const {

@@ -41,6 +41,16 @@ inline constexpr Range flagRange{0, 1};
 /// What a text may hold. The game's own are a few dozen bytes.
 inline constexpr std::size_t longestText = 1024;
 
+/// An element to read into, or to learn the names of a list's members from.
+template <class Container>
+auto blankEntry() {
+    if constexpr (requires { typename Container::mapped_type; }) {
+        return std::pair<typename Container::key_type, typename Container::mapped_type>{};
+    } else {
+        return typename Container::value_type{};
+    }
+}
+
 class RecordWriter {
 public:
     /// Any number, flag or enumerator, as its low 32 bits or its whole part.
@@ -63,15 +73,31 @@ public:
         int index = 0;
         for (const auto& value : values) element(index++, value);
         if (index > 0 || countAlways) number(countName, index, Range{});
+        // An empty list writes nothing, but its members are still the game's own.
+        if (index == 0) {
+            auto blank = blankEntry<Container>();
+            namesOnly_ = true;
+            element(0, blank);
+            namesOnly_ = false;
+        }
+        families_.insert(family(countName));
     }
 
     std::string finished() const { return '{' + body_ + '}'; }
+    /// The record, with the members of the replaced one that no field of this version of the game could have
+    /// written, so that what a later version added outlives a save by this one.
+    std::string finishedKeeping(std::string_view replaced) const;
 
 private:
+    /// The name without the numbers of elements and the count of a list: "p_sk" for "p_sk_2_1", "it" for "it_cn".
+    static std::string family(std::string_view key);
+
     void AppendJson(std::string_view key, std::int32_t value);
     void append(std::string_view key, std::string_view literal);
 
     std::string body_;
+    std::set<std::string, std::less<>> families_;
+    bool namesOnly_ = false;
 };
 
 /// A member that is missing or of the wrong kind reads as its fallback, and a number outside its range as the nearest
@@ -116,15 +142,6 @@ private:
     std::int32_t checked(std::string_view key, Range range, int fallback) const;
     /// A missing member, or one outside its range.
     void fault(bool refuse) const;
-
-    template <class Container>
-    static auto blankEntry() {
-        if constexpr (requires { typename Container::mapped_type; }) {
-            return std::pair<typename Container::key_type, typename Container::mapped_type>{};
-        } else {
-            return typename Container::value_type{};
-        }
-    }
 
     engine::JsonObject record_;
     mutable bool inElement_ = false;

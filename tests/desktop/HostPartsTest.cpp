@@ -1,4 +1,7 @@
 #include <SDL_mixer.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -7,10 +10,13 @@
 #include <tuple>
 #include <utility>
 
+#include "desktop/DataFolder.h"
+#include "desktop/DesktopShell.h"
 #include "desktop/Letterbox.h"
 #include "desktop/Mixer.h"
 #include "desktop/Options.h"
 #include "desktop/Renderer.h"
+#include "desktop/ResourceFiles.h"
 #include "desktop/TextureCache.h"
 #include "desktop/Window.h"
 #include "support/Patience.h"
@@ -36,6 +42,37 @@ TEST(ResourceFiles, OnlyFilesUnderTheRootExist) {
          std::vector<std::string>{"", "text", "none", "../secret", "text/../../secret", folder / "secret"}) {
         EXPECT_FALSE(files.exists(path) || files.read(path)) << path;
     }
+}
+
+TEST(DesktopShell, TheDesktopsBoxBreaksLongLinesAtSpacesAndSlashes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"short\nlines", "short\nlines"},
+        {"cannot use the saved games", "cannot use\nthe saved\ngames"},
+        {"in /home/player/data", "in /home/\nplayer/\ndata"},
+        {"abcdefghijklmn", "abcdefghij\nklmn"},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(wrapLines(text, 10), wrapped) << text;
+}
+
+TEST(DataFolder, NoOtherFolderMayUseItsStoreThroughALink) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    folder.write("mine/saves.db", "");
+    const DataFolder mine(folder / "mine");
+    fs::create_directories(folder / "linked");
+    fs::create_directories(folder / "hard");
+    fs::create_symlink(folder / "mine/saves.db", folder / "linked/saves.db");
+    fs::create_hard_link(folder / "mine/saves.db", folder / "hard/saves.db");
+    for (const char* other : {"mine", "linked", "hard"}) {
+        try {
+            const DataFolder second(folder / other);
+            ADD_FAILURE() << other;
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_EQ(refusal.what(), "the game is already running with the data folder " + folder / other);
+        }
+    }
+    // A store of its own is another game's to use.
+    EXPECT_NO_THROW(DataFolder(folder / "other"));
 }
 
 TEST(Options, TheCommandLineWinsOverTheConfigFile) {
@@ -451,6 +488,40 @@ TEST(Bitmap, APictureLargerThanTheGameDrawsIsRefusedFromItsHeader) {
         const auto bitmap = decodeBitmap(Picture(width, height).png());
         EXPECT_EQ(!bitmap, refused) << width << " x " << height;
     }
+}
+
+TEST(Bitmap, APictureFileCutShortOrRefusedByTheSystemSaysSo) {
+    Picture backdrop(64, 48);
+    for (int y = 0; y < backdrop.height; ++y) {
+        for (int x = 0; x < backdrop.width; ++x) backdrop.at(x, y) = {static_cast<std::uint8_t>(4 * x), 90, 200, 255};
+    }
+    const std::string jpeg = backdrop.jpeg();
+    const TempFolder folder;
+    folder.write("whole.jpg", jpeg);
+    folder.write("cut.jpg", jpeg.substr(0, jpeg.size() * 3 / 4));
+    folder.write("cut.png", backdrop.png().substr(0, backdrop.png().size() / 2));
+    const ResourceFiles files(folder.path());
+    EXPECT_TRUE(readPicture(files, "whole.jpg").bitmap);
+    for (const char* cut : {"cut.jpg", "cut.png"}) {
+        const PictureFile picture = readPicture(files, cut);
+        EXPECT_FALSE(picture.bitmap) << cut;
+        EXPECT_NE(picture.fault, "") << cut;
+    }
+    EXPECT_EQ(readPicture(files, "cut.jpg").fault, "its file ends before the picture does");
+
+    // In a child of its own, since the limit holds for the whole process: it may open no more files.
+    const pid_t child = fork();
+    if (child == 0) {
+        const int free = dup(STDIN_FILENO);
+        close(free);
+        const rlimit limit{static_cast<rlim_t>(free), static_cast<rlim_t>(free)};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        const PictureFile refused = readPicture(files, "whole.jpg");
+        _exit(!refused.bitmap && refused.fault == "the system refused to open its file: Too many open files" ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(Bitmap, TransparentBordersAndWideGapsAreNotInked) {

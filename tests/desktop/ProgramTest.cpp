@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -108,6 +109,22 @@ TEST_F(Program, KeepsAGameSavedByRealClicksThroughAKill) {
     EXPECT_EQ(second.errors(), "");
 }
 
+TEST_F(Program, WarnsAndQuitsWhateverBecameOfItsStandardStreams) {
+    const VirtualScreen screen;
+    // Without a sound device the game warns at once. The reader of the pipe is gone before the game writes to it.
+    for (const char* streams : {"2>&-", "0<&- 1>&- 2>&-", "2>&1 >/dev/null"}) {
+        const std::string script =
+            fmt::format("exec 3>&1; {{ \"$0\" \"$@\" 3>&- {}; echo \"ended $?\" >&3; }} | true", streams);
+        Process game({"/bin/sh", "-c", script, PELLUCOR_PROGRAM, "--window", "800x600"},
+                     {"HOME=" + home.path(), screen.variable(), "SDL_AUDIODRIVER=none"});
+        EXPECT_TRUE(eventually([&] {
+            screen.perform({"key", "Escape"});
+            return !game.running();
+        })) << streams;
+        EXPECT_EQ(game.output(), "ended 0\n") << streams;
+    }
+}
+
 TEST_F(Program, RefusesBadInputInOneLine) {
     home.write("file", "");
     const std::pair<Texts, std::string> cases[] = {
@@ -118,6 +135,7 @@ TEST_F(Program, RefusesBadInputInOneLine) {
         {{"--seed", "many"}, "--seed"},
         {{"--resources", home / "none"}, "no resource folder"},
         {{"--data-dir", home / "file"}, "cannot use the data folder"},
+        {{"--data-dir", ""}, "the data folder is empty"},
     };
     for (const auto& [arguments, reason] : cases) expectRefusal(arguments, unseen, reason);
     expectRefusal({}, {}, "no display");
@@ -154,6 +172,27 @@ TEST_F(Program, ShowsWhyItCannotStartOnTheDisplayUntilThePlayerHasReadIt) {
     EXPECT_THAT(game.errors(), HasSubstr("cannot use the data folder"));
     EXPECT_TRUE(game.running());
     // The box has the keyboard while the pointer is over it.
+    screen.perform(
+        {"search", "--sync", "--name", "^Pellucor$", "mousemove", "--window", "%1", "20", "20", "key", "Return"});
+    EXPECT_EQ(game.exitCode(), 1);
+}
+
+TEST_F(Program, TakesTheBoxThatSaysWhyItCannotStartAwayWhenItIsEnded) {
+    const VirtualScreen screen;
+    home.write("file", "");
+    Process game = start({"--data-dir", home / "file"}, {screen.variable(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(eventually([&] { return screen.showsAnything(); })) << game.errors();
+    game.terminate();
+    EXPECT_EQ(game.exitCode(), -1);
+    EXPECT_TRUE(eventually([&] { return !screen.showsAnything(); }));
+}
+
+TEST_F(Program, SaysSoWhenItsGraphicsDriverCannotMakeAnOpenGLContext) {
+    const VirtualScreen screen;
+    const TempFolder noDrivers;
+    Process game = start({}, {screen.variable(), "SDL_AUDIODRIVER=dummy", "LIBGL_DRIVERS_PATH=" + noDrivers.path()});
+    EXPECT_TRUE(eventually([&] { return screen.showsAnything(); })) << game.errors();
+    EXPECT_THAT(game.errors(), HasSubstr("pellucor: cannot make the window's OpenGL context"));
     screen.perform(
         {"search", "--sync", "--name", "^Pellucor$", "mousemove", "--window", "%1", "20", "20", "key", "Return"});
     EXPECT_EQ(game.exitCode(), 1);

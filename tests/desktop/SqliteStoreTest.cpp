@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "support/TempFolder.h"
 
@@ -32,9 +33,111 @@ protected:
         return std::shared_ptr<sqlite3>(other, sqlite3_close);
     }
 
+    /// Runs statements on a file of SQLite's own making, as another program would, and leaves it open.
+    static std::shared_ptr<sqlite3> openOther(const std::string& path, std::initializer_list<const char*> statements) {
+        sqlite3* other = nullptr;
+        sqlite3_open(path.c_str(), &other);
+        for (const char* sql : statements)
+            EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        return std::shared_ptr<sqlite3>(other, sqlite3_close);
+    }
+
     TempFolder folder;
     std::string file = folder / "saves.db";
 };
+
+TEST_F(SavesFile, IsMarkedWithItsVersionAndOneOfALaterVersionIsLeftAlone) {
+    save("slot", "mine");
+    sqlite3_stmt* query = nullptr;
+    const auto versionOf = [&] {
+        const auto database = openOther(file, {});
+        sqlite3_prepare_v2(database.get(), "PRAGMA user_version", -1, &query, nullptr);
+        sqlite3_step(query);
+        const int version = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+        return version;
+    };
+    EXPECT_EQ(versionOf(), 1);
+
+    openOther(file, {"PRAGMA user_version = 2"});
+    const std::string later = folder.read("saves.db");
+    try {
+        SqliteStore store(file);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("a later version of Pellucor"), std::string::npos);
+    }
+    EXPECT_TRUE(folder.read("saves.db") == later);
+    EXPECT_FALSE(std::filesystem::exists(folder / "saves.db.damaged"));
+}
+
+TEST_F(SavesFile, OneWhoseTableIsNotTheGamesIsSetAsideWithWhatReads) {
+    struct Case {
+        const char* table;
+        std::vector<std::string> kept;
+    };
+    for (const auto& [table, kept] : {Case{"CREATE TABLE settings(name TEXT PRIMARY KEY, data)", {}},
+                                      Case{"CREATE TABLE settings(key TEXT, value)", {"slot"}}}) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(folder / "saves.db.damaged");
+        openOther(file, {table, "INSERT INTO settings VALUES('slot', 'mine')"});
+
+        SqliteStore store(file);
+        ASSERT_TRUE(store.salvage()) << table;
+        EXPECT_EQ(store.salvage()->setAsideAs, folder / "saves.db.damaged");
+        EXPECT_EQ(store.salvage()->kept, kept) << table;
+        EXPECT_EQ(store.get("slot"), kept.empty() ? "" : "mine");
+        store.set("other", "fresh");
+        EXPECT_TRUE(store.flush());
+    }
+}
+
+TEST_F(SavesFile, WhatAnotherStoreLeftBesideItIsTakenInOnlyOnceACopyIsKept) {
+    save("slot", "mine");
+    const std::string mine = folder.read("saves.db");
+    // Another store's log, with a value that it never wrote back into its file, and another's unfinished write.
+    const auto logged = openOther(folder / "other.db", {"PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 0",
+                                                        "CREATE TABLE settings(key TEXT PRIMARY KEY, value)",
+                                                        "INSERT INTO settings VALUES('slot', 'theirs')"});
+    const auto unfinished = openOther(
+        folder / "third.db",
+        {"PRAGMA synchronous = OFF", "PRAGMA cache_size = 1", "CREATE TABLE settings(key TEXT PRIMARY KEY, value)",
+         "INSERT INTO settings VALUES('slot', 'third')", "BEGIN", "UPDATE settings SET value = 'changed'"});
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"-wal", "-shm"}, "other.db"},
+        {{"-journal"}, "third.db"},
+    };
+    for (const auto& [companions, from] : cases) {
+        folder.write("saves.db", mine);
+        for (const auto& companion : companions) {
+            std::filesystem::copy_file(folder / (from + companion), file + companion);
+        }
+        const SqliteStore store(file);
+        EXPECT_NE(store.get("slot"), "mine") << from;
+        ASSERT_EQ(store.priorCopy(), folder / "saves.db.prior") << from;
+        EXPECT_TRUE(folder.read("saves.db.prior") == mine) << from;
+        for (const auto& companion : companions) {
+            EXPECT_TRUE(folder.read("saves.db.prior." + companion.substr(1)) == folder.read(from + companion));
+            EXPECT_FALSE(std::filesystem::exists(file + companion)) << companion;
+        }
+        // The store is left in one file, as the game keeps it.
+        EXPECT_EQ(folder.read("saves.db").substr(18, 2), std::string("\x01\x01", 2)) << from;
+        std::filesystem::remove(folder / "saves.db.prior");
+        for (const char* companion : {"wal", "shm", "journal"})
+            std::filesystem::remove(folder / "saves.db.prior." + companion);
+    }
+
+    // The journal of the game's own save, which changes nothing that was stored, leaves no copy behind, wherever the
+    // store is.
+    for (const std::string& within : {std::string(), std::string("odd?#%20/")}) {
+        const std::string store = folder / (within + "saves.db");
+        folder.write(within + "saves.db", mine);
+        folder.write(within + "saves.db-journal", "");
+        EXPECT_EQ(SqliteStore(store).priorCopy(), "") << store;
+        EXPECT_EQ(SqliteStore(store).get("slot"), "mine");
+        EXPECT_FALSE(std::filesystem::exists(store + ".prior")) << store;
+    }
+}
 
 TEST_F(SavesFile, KeepsExactlyWhatWasFlushed) {
     const std::string awkward("007 夢'); DROP TABLE settings; --\0\xFF", 36);
@@ -97,9 +200,15 @@ TEST_F(SavesFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     for (const auto& [bytes, keptAs] : {std::pair{scribbled, "saves.db.damaged"},
                                         std::pair{std::string("a letter, not a database"), "saves.db.damaged-2"}}) {
         folder.write("saves.db", bytes);
+        // What lies beside a damaged file is kept, and is not taken into the new one.
+        folder.write("saves.db-wal", "a log of something else");
         SqliteStore store(file);
         EXPECT_EQ(store.setAsideAs(), folder / keptAs);
         EXPECT_TRUE(folder.read(keptAs) == bytes);
+        ASSERT_NE(store.priorCopy(), "");
+        std::ifstream log(store.priorCopy() + ".wal");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "a log of something else");
+        EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
         EXPECT_EQ(store.get("slot"), "");
         store.set("slot", "fresh");
         EXPECT_TRUE(store.flush());

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "desktop/SqliteStore.h"
+#include "engine/Json.h"
 #include "persistence/ConfigDataManager.h"
 #include "state/GameEnv.h"
 #include "support/TempFolder.h"
@@ -256,8 +257,66 @@ TEST(Records, ExportThenImportRestoresEveryRecord) {
     EXPECT_EQ(game.memoryStore().writes, 1);
     EXPECT_FALSE(SetUserSharedUserDefault("</d_sl1>x<d_sl1>"));
     EXPECT_EQ(GetUserSharedUserDefault(), exported);
-    EXPECT_TRUE(SetUserSharedUserDefault("<d_at></d_at>"));
+    EXPECT_TRUE(SetUserSharedUserDefault("<d_at></d_at><d_syd>{}</d_syd>"));
     EXPECT_FALSE(hasRecord(autosaveRow));
+}
+
+TEST(Records, ASaveKeepsWhatALaterVersionAddedToTheSameRecordButNoListThisOneEmptied) {
+    TestGame game;
+    playAWhile();
+    const std::string added = R"("nw_fd":5,"nw_tx":"夢","nw_ls_0":1)";
+    auto& stored = game.memoryStore().stored;
+    stored["d_syd"] = "{" + added + R"(,"py_my":1})";
+    stored["d_com"] = R"({"co_fl_cn":2,"co_fl_0":1,"co_fl_1":2,"sh_hi_cn":1,"sh_hi_0":3,"nw_fd":6})";
+    stored["d_sl1"] = "{" + added + R"(,"u_n":203020905})";
+    stored["d_sl2"] = "{" + added + R"(,"u_n":7})";
+    ASSERT_TRUE(Save(SaveKind::Slot, 0));
+    ASSERT_TRUE(Save(SaveKind::Slot, 1));
+
+    const auto record = [&](const char* key) { return *engine::JsonObject::parse(stored.at(key)); };
+    for (const char* key : {"d_syd", "d_sl1"}) {
+        EXPECT_EQ(record(key).integer("nw_fd"), 5) << key;
+        EXPECT_EQ(record(key).text("nw_tx"), "夢") << key;
+        EXPECT_EQ(record(key).integer("nw_ls_0"), 1) << key;
+    }
+    EXPECT_EQ(record("d_syd").integer("py_my"), 42);
+    // Another game's fields are not this one's.
+    EXPECT_EQ(record("d_sl2").integer("nw_fd"), std::nullopt);
+    // The collection that this game has emptied stays empty; what it bought replaces what was stored.
+    EXPECT_EQ(record("d_com").integer("nw_fd"), 6);
+    EXPECT_EQ(record("d_com").integer("co_fl_cn"), std::nullopt);
+    EXPECT_EQ(record("d_com").integer("co_fl_0"), std::nullopt);
+    EXPECT_EQ(record("d_com").integer("sh_hi_0"), 1);
+}
+
+TEST(Records, AnImportOfNoReadableRecordIsRefusedAndEachOfTheLastThreeKeepsWhatItReplaced) {
+    TestGame game;
+    playAWhile();
+    Save(SaveKind::Slot, 0);
+    const std::string mine = GetUserSharedUserDefault();
+    const char* const unreadable[] = {
+        "<d_syd></d_syd>\n<d_com></d_com>\n<d_sl1></d_sl1>\n<d_sl2></d_sl2>\n<d_sl3></d_sl3>\n<d_at></d_at>\n"
+        "<d_rd_tx></d_rd_tx>\n",
+        "<d_sl1>{\"sc_id\":</d_sl1><d_com>[]</d_com>",
+        "<d_sl2>{}</d_sl2>",
+        "<d_rd_tx>read it all</d_rd_tx>",
+    };
+    for (const char* text : unreadable) {
+        EXPECT_FALSE(SetUserSharedUserDefault(text)) << text;
+        EXPECT_EQ(GetUserSharedUserDefault(), mine) << text;
+    }
+    EXPECT_FALSE(hasReplacedRecords());
+
+    std::vector<std::string> before;
+    for (const int money : {7, 8, 9}) {
+        before.push_back(GetUserSharedUserDefault());
+        ASSERT_TRUE(SetUserSharedUserDefault(fmt::format("<d_syd>{{\"py_my\":{}}}</d_syd>", money)));
+    }
+    const auto& stored = game.memoryStore().stored;
+    EXPECT_EQ(stored.at("d_bk3"), mine);
+    EXPECT_EQ(stored.at("d_bk2"), before[1]);
+    EXPECT_EQ(stored.at("d_bk"), before[2]);
+    EXPECT_NE(before[1], before[2]);
 }
 
 TEST(Records, AnImportKeepsWhatItReplacedUntilItIsPutBack) {
@@ -357,6 +416,21 @@ TEST(Records, AStoreFoundDamagedTellsThePlayerWhatWasKeptAndWhatWasLost) {
     store->salvage_.kept = store->salvage_.lost = {};
     TestGame game({.store = store});
     EXPECT_TRUE(game.waitForText("読み出せたデータは\nありませんでした"));
+}
+
+/// A store into which the journal beside it was played when it opened.
+class JournaledStore : public MemoryStore {
+public:
+    std::string priorCopy() const override { return "/saves/saves.db.prior-2"; }
+};
+
+TEST(Records, AStoreChangedByWhatLayBesideItTellsThePlayerWhereItIsKeptAsItStood) {
+    TestGame game({.store = std::make_shared<JournaledStore>()});
+    ASSERT_TRUE(game.waitForScene(SceneId::Title));
+    ASSERT_TRUE(game.waitForText("記録を取り込みました"));
+    EXPECT_EQ(
+        game.label("記録を取り込みました")->text(),
+        "保存先のそばにあった\n記録を取り込みました。\n取り込む前の保存先は\nsaves.db.prior-2\nに残してあります。");
 }
 
 }  // namespace

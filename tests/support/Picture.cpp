@@ -20,16 +20,28 @@ Picture::Picture(int width, int height, engine::Rgba fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::string Picture::png() const {
+    return encoded("PNG");
+}
+
+std::string Picture::jpeg() const {
+    return encoded("JPEG");
+}
+
+std::string Picture::encoded(const char* format) const {
     std::vector<engine::Rgba> copy = pixels;
     const desktop::SdlPtr<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 0, width * pixelBytes, SDL_PIXELFORMAT_RGBA32));
     constexpr std::size_t roomForHeaders = 1024;
     std::string bytes(2 * pixels.size() * pixelBytes + roomForHeaders, '\0');
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    const bool written = surface && stream && IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE) == 0;
+    constexpr int jpegQuality = 90;
+    const bool png = std::string_view(format) == "PNG";
+    const bool written = surface && stream &&
+                         (png ? IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE)
+                              : IMG_SaveJPG_RW(surface.get(), stream, SDL_FALSE, jpegQuality)) == 0;
     const Sint64 length = stream ? SDL_RWtell(stream) : -1;
     if (stream) SDL_RWclose(stream);
-    if (!written || length < 0) throw std::runtime_error(fmt::format("cannot encode a PNG: {}", SDL_GetError()));
+    if (!written || length < 0) throw std::runtime_error(fmt::format("cannot encode a {}: {}", format, SDL_GetError()));
     bytes.resize(static_cast<std::size_t>(length));
     return bytes;
 }

@@ -15,6 +15,8 @@ struct Picture {
     engine::Rgba at(int x, int y) const { return pixels.at(y * width + x); }
     /// The bytes of a PNG file, such as a test may lay over the resources.
     std::string png() const;
+    /// The bytes of a JPEG file of it, with its losses.
+    std::string jpeg() const;
     /// As a PNG, making the folders on the way. Both throw std::runtime_error when they cannot.
     void save(const std::string& file) const;
 
@@ -23,6 +25,9 @@ struct Picture {
     int width;
     int height;
     std::vector<engine::Rgba> pixels;
+
+private:
+    std::string encoded(const char* format) const;
 };
 
 /// The desktop's renderer, drawing into a picture in place of a window.
