@@ -50,6 +50,12 @@ constexpr float leastStill = 1.5f;
 /// A surface that no pass has drawn on for this many frames is let go: each takes a screen's worth of memory, and the
 /// effects that need them come and go.
 constexpr int idleSurfaceFrames = 2 * framesPerSecond;
+/// How far beyond a triangle's bounds filtering and rounding may touch a pixel.
+constexpr float fringe = 1;
+
+Rect withFringe(const Rect& rect) {
+    return {rect.x - fringe, rect.y - fringe, rect.width + 2 * fringe, rect.height + 2 * fringe};
+}
 
 /// The whole pixels inside the rectangle that the quadrilateral from `first` on makes, if it is upright.
 std::optional<Rect> uprightPixels(const Pass& pass, std::span<const Vec2> pixels, std::size_t first) {
@@ -133,12 +139,13 @@ void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const S
     // Kept once the same batches have stood still for two frames, so that what changes every frame is not kept for
     // nothing.
     std::vector<bool> still = standingStill(pass, changed, bounds);
+    bool drawn = false;
     if (kept_.empty() && still == lastStill_ && screensOf(pass, still, target) >= leastStill) {
-        if (keepStill(pass, toPixels, still, view)) kept_ = still;
-        SDL_RenderSetViewport(renderer_, &view);
+        drawn = keepStill(pass, toPixels, still, view);
+        if (drawn) kept_ = still;
     }
     const auto isKept = [this](std::size_t number) { return number < kept_.size() && kept_[number]; };
-    if (!kept_.empty()) {
+    if (!kept_.empty() && !drawn) {
         SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
         const SDL_Rect whole{0, 0, view.w, view.h};
         SDL_RenderCopy(renderer_, still_.get(), nullptr, &whole);
@@ -257,14 +264,22 @@ float Renderer::screensOf(const Pass& pass, const std::vector<bool>& chosen, con
 
 bool Renderer::keepStill(const Pass& pass, const Transform& toPixels, const std::vector<bool>& chosen,
                          const SDL_Rect& view) {
-    sizeTarget(still_, view);
-    if (!still_ || SDL_SetRenderTarget(renderer_, still_.get()) != 0) return false;
-    clear(renderer_, SDL_ALPHA_OPAQUE);
-    // What a later picture hides now may show once it has moved.
+    // Drawn on the view itself and read back, for OpenGL rasterises and samples a drawing target otherwise than the
+    // window where an edge or a sample falls between pixels: a row along an edge would come and go with the still
+    // picture. What a later picture hides now may show once it has moved.
     const bool ready = drawBatches(
         pass, toPixels, [&](std::size_t number) { return chosen[number]; }, /*everything=*/true);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return ready;
+    const int pitch = view.w * static_cast<int>(sizeof(Rgba));
+    std::vector<Rgba> pixels(static_cast<std::size_t>(view.w) * static_cast<std::size_t>(view.h));
+    sizeTexture(still_, view, SDL_TEXTUREACCESS_STATIC);
+    if (ready && still_ &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0 &&
+        SDL_UpdateTexture(still_.get(), nullptr, pixels.data(), pitch) == 0) {
+        return true;
+    }
+    // The rest of the pass is drawn over black, as on any other frame.
+    clear(renderer_, SDL_ALPHA_OPAQUE);
+    return false;
 }
 
 Rect Renderer::drawPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& target) {
@@ -334,8 +349,6 @@ Rect Renderer::findHidden(const Pass& pass, const Rect& target) {
 bool Renderer::samplesNothing(const Pass& pass, const Brush& brush, std::span<const int> corners,
                               const Rect& target) const {
     if (!brush.surface) return false;
-    // Filtering reads a pixel beside the one sampled.
-    constexpr float fringe = 1;
     const Rect& ink = surfaceInk_[*brush.surface];
     std::array<Vec2, triangle> sampled;
     for (std::size_t i = 0; i < sampled.size(); ++i) {
@@ -343,9 +356,7 @@ bool Renderer::samplesNothing(const Pass& pass, const Brush& brush, std::span<co
         sampled[i] = {uv.x * target.width, uv.y * target.height};
     }
     const Rect read = boundsOf(sampled);
-    return Rect{read.x - fringe, read.y - fringe, read.width + 2 * fringe, read.height + 2 * fringe}
-        .intersection(ink)
-        .empty();
+    return withFringe(read).intersection(ink).empty();
 }
 
 bool Renderer::mayOcclude(const Brush& brush) {
@@ -399,23 +410,23 @@ bool Renderer::drawBatch(const Pass& pass, const Batch& batch, bool everything) 
 }
 
 void Renderer::clearSurface(std::size_t number) {
-    // Filtering and rounding may touch a pixel beyond a triangle's bounds.
-    constexpr float fringe = 1;
     const Rect& held = surfaceHeld_[number];
     if (held.empty()) return;
-    const SDL_Rect around{static_cast<int>(std::floor(held.x - fringe)), static_cast<int>(std::floor(held.y - fringe)),
-                          static_cast<int>(std::ceil(held.width + 2 * fringe)) + 1,
-                          static_cast<int>(std::ceil(held.height + 2 * fringe)) + 1};
+    const Rect touched = withFringe(held);
+    const SDL_Rect around{static_cast<int>(std::floor(touched.x)), static_cast<int>(std::floor(touched.y)),
+                          static_cast<int>(std::ceil(touched.width)) + 1,
+                          static_cast<int>(std::ceil(touched.height)) + 1};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderFillRect(renderer_, &around);
 }
 
-bool Renderer::sizeTarget(SdlPtr<SDL_Texture>& target, const SDL_Rect& view) {
+bool Renderer::sizeTexture(SdlPtr<SDL_Texture>& texture, const SDL_Rect& view, SDL_TextureAccess access) {
     SDL_Point size{};
-    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &size.x, &size.y);
-    if (size.x == view.w && size.y == view.h) return false;
-    target.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, view.w, view.h));
+    int made = -1;
+    if (texture) SDL_QueryTexture(texture.get(), nullptr, &made, &size.x, &size.y);
+    if (size.x == view.w && size.y == view.h && made == access) return false;
+    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, view.w, view.h));
     return true;
 }
 
@@ -423,7 +434,7 @@ SDL_Texture* Renderer::surface(std::size_t number, const SDL_Rect& view) {
     if (number >= surfaces_.size()) surfaces_.resize(number + 1);
     if (number >= surfaceHeld_.size()) surfaceHeld_.resize(number + 1);
     SdlPtr<SDL_Texture>& surface = surfaces_[number];
-    if (sizeTarget(surface, view)) {
+    if (sizeTexture(surface, view, SDL_TEXTUREACCESS_TARGET)) {
         SDL_SetTextureScaleMode(surface.get(), SDL_ScaleModeLinear);
         // A new texture holds anything.
         surfaceHeld_[number] = {0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};

@@ -42,7 +42,8 @@ private:
                     const std::vector<engine::Rect>& bounds) const;
     /// What drawing the chosen batches costs, in screens of pixels.
     float screensOf(const engine::Pass& pass, const std::vector<bool>& chosen, const engine::Rect& target) const;
-    /// Draws the chosen batches, every triangle of them, into `still_`. False when a picture was not ready.
+    /// Draws the chosen batches, every triangle of them, on the view, and keeps what they drew in `still_`. False, and
+    /// the view black again, when a picture was not ready.
     bool keepStill(const engine::Pass& pass, const engine::Transform& toPixels, const std::vector<bool>& chosen,
                    const SDL_Rect& view);
     /// Places the pass's vertices on the target and finds what is hidden. Gives the bounds of what shows, in pixels.
@@ -60,8 +61,8 @@ private:
     bool mayOcclude(const engine::Brush& brush);
     /// False when its picture is not ready. `everything` draws the hidden triangles too.
     bool drawBatch(const engine::Pass& pass, const engine::Batch& batch, bool everything = false);
-    /// Makes `target` anew if it is not a drawing target of the view's size. True when it did.
-    bool sizeTarget(SdlPtr<SDL_Texture>& target, const SDL_Rect& view);
+    /// Makes `texture` anew if it is not one of the view's size with this access. True when it did.
+    bool sizeTexture(SdlPtr<SDL_Texture>& texture, const SDL_Rect& view, SDL_TextureAccess access);
     SDL_Texture* surface(std::size_t number, const SDL_Rect& view);
     /// Makes transparent again what the surface's last pass drew: clearing all of it would cost a screen of pixels.
     void clearSurface(std::size_t number);
@@ -89,7 +90,8 @@ private:
     SDL_Point lastView_{};
     /// Which of its batches could have been kept still.
     std::vector<bool> lastStill_;
-    /// What the `kept_` batches of the last pass drew, over black, while they do not change. Empty for none.
+    /// What the `kept_` batches of the last pass drew on the view, over black, while they do not change. Empty for
+    /// none.
     SdlPtr<SDL_Texture> still_;
     std::vector<bool> kept_;
 };
