@@ -120,16 +120,17 @@ void Renderer::drawList(const DrawList& list, const SDL_Rect& view, bool mayKeep
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, &view);
     if (mayKeepStill) {
-        drawLastPass(list.passes.back(), toPixels, view);
+        drawLastPass(list.passes.back(), list.area, toPixels, view);
     } else {
         drawPass(list.passes.back(), toPixels, view);
     }
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
-void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& view) {
+void Renderer::drawLastPass(const Pass& pass, const Rect& area, const Transform& toPixels, const SDL_Rect& view) {
     const Rect target{0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
-    if (lastView_.x != view.w || lastView_.y != view.h) lastPass_ = {};
+    // Every batch lies elsewhere on the view once either changes.
+    if (lastView_.x != view.w || lastView_.y != view.h || lastArea_ != area) lastPass_ = {};
     place(pass, toPixels, view);
     const std::vector<Rect> bounds = boundsOfBatches(pass, toPixels, target);
     std::vector<bool> changed(pass.batches.size());
@@ -160,6 +161,7 @@ void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const S
 
     lastStill_ = std::move(still);
     lastView_ = {view.w, view.h};
+    lastArea_ = area;
     lastPass_ = pass;
     lastFilters_.clear();
     for (const Batch& batch : pass.batches) {
@@ -208,8 +210,9 @@ Rect Renderer::triangleBox(const Pass& pass, std::size_t at) const {
 }
 
 bool Renderer::liesOverNone(const Pass& pass, std::size_t number, const std::vector<Rect>& afresh) const {
-    const auto overlaps = [&afresh](const Rect& area) {
-        return std::ranges::any_of(afresh, [&](const Rect& drawn) { return !drawn.intersection(area).empty(); });
+    const auto overlaps = [&afresh](const Rect& box) {
+        const Rect touched = withFringe(box);
+        return std::ranges::any_of(afresh, [&](const Rect& drawn) { return !drawn.intersection(touched).empty(); });
     };
     const Batch& batch = pass.batches[number];
     const auto first = static_cast<std::size_t>(batch.firstIndex);

@@ -24,14 +24,16 @@ private:
     engine::Rect drawPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& target);
     /// The last pass of a frame. Its batches that did not change since the last frame, and lie over none that did,
     /// may come from `still_` in one copy.
-    void drawLastPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& view);
+    void drawLastPass(const engine::Pass& pass, const engine::Rect& area, const engine::Transform& toPixels,
+                      const SDL_Rect& view);
     bool sameAsBefore(const engine::Pass& pass, std::size_t number) const;
     /// Where each batch draws in this frame, in pixels.
     std::vector<engine::Rect> boundsOfBatches(const engine::Pass& pass, const engine::Transform& toPixels,
                                               const engine::Rect& target);
     /// In pixels, once the pass is placed: the box of the triangle whose corners are listed from `at` on.
     engine::Rect triangleBox(const engine::Pass& pass, std::size_t at) const;
-    /// Whether no triangle of the batch lies over what is drawn `afresh`, which the still picture lies under.
+    /// Whether no triangle of the batch, nor the fringe of a pixel around it, lies over what is drawn `afresh`, which
+    /// the still picture lies under.
     bool liesOverNone(const engine::Pass& pass, std::size_t number, const std::vector<engine::Rect>& afresh) const;
     /// The batches that may be drawn into one still picture under the rest: those that do not change, and lie over
     /// none that do.
@@ -88,6 +90,8 @@ private:
     engine::Pass lastPass_;
     std::vector<engine::Filter> lastFilters_;
     SDL_Point lastView_{};
+    /// The design rectangle that the last frame showed.
+    engine::Rect lastArea_;
     /// Which of its batches could have been kept still.
     std::vector<bool> lastStill_;
     /// What the `kept_` batches of the last pass drew on the view, over black, while they do not change. Empty for

@@ -538,6 +538,28 @@ TEST(Renderer, TheStillPartOfAFrameIsDrawnExactlyAsAfreshWithOpenGlAtEveryScale)
     }
 }
 
+TEST(Renderer, AStillPictureIsDrawnAnewWhenTheViewShowsAnotherPartOfTheLayout) {
+    Scenery scenery(7);
+    TestShell shell;
+    constexpr int side = static_cast<int>(Scenery::side);
+    const Window window({side, side}, Window::Mode::Offscreen);
+    Renderer kept(window.renderer(), scenery.files, shell);
+    const auto picture = [&](Renderer& renderer, const DrawList& list) {
+        renderer.draw({&list, 1}, {0, 0, Scenery::side, Scenery::side});
+        Picture shown(side, side);
+        SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), side * 4);
+        return shown;
+    };
+    const DrawList still = scenery.next();
+    // A shake: the same pass, seen from a little aside, for as many frames as the still picture takes to be made.
+    for (const float aside : {0.0f, 0.0f, 0.0f, 6.0f, 6.0f, 6.0f, -3.0f, -3.0f}) {
+        DrawList list = still;
+        list.area.x = aside;
+        Renderer fresh(window.renderer(), scenery.files, shell);
+        EXPECT_TRUE(picture(kept, list) == picture(fresh, list)) << "seen from " << aside;
+    }
+}
+
 TEST(Renderer, ASurfaceShowsNothingOfWhatItsPassDrewInAnEarlierFrame) {
     const TestFiles files(
         {{"red.png", Picture(4, 4, {200, 0, 0, 255}).png()}, {"mover.png", Picture(4, 4, {255, 255, 255, 255}).png()}});
