@@ -258,15 +258,16 @@ TEST(TextureCache, ThePicturesAScreenKeepsAskingForStayWithinTheBudgetBesideWhat
     EXPECT_EQ(cache.bytesHeld(), 2 * each) << "what is drawn is let go for what is only asked for";
 }
 
-/// The baked resources, where one file is read only once the test lets it, and each read says on which thread it ran.
+/// The baked resources, where the files whose names begin "slow" are read only once the test lets them, and each read
+/// says on which thread it ran.
 class SlowFiles : public TestFiles {
 public:
     using TestFiles::TestFiles;
 
     std::optional<std::string> read(std::string_view path, std::size_t limit) const override {
         std::unique_lock lock(mutex_);
-        readers.push_back(std::this_thread::get_id());
-        if (path == slowPath) letGo_.wait(lock, [this] { return slowLetGo_; });
+        readers_.push_back(std::this_thread::get_id());
+        if (path.starts_with("slow")) letGo_.wait(lock, [this] { return slowLetGo_; });
         lock.unlock();
         return TestFiles::read(path, limit);
     }
@@ -277,12 +278,18 @@ public:
         letGo_.notify_all();
     }
 
+    /// The threads of the reads begun so far, one for each read.
+    std::vector<std::thread::id> readers() const {
+        const std::lock_guard lock(mutex_);
+        return readers_;
+    }
+
     static constexpr std::string_view slowPath = "slow.png";
-    mutable std::vector<std::thread::id> readers;
 
 private:
     mutable std::mutex mutex_;
     mutable std::condition_variable letGo_;
+    mutable std::vector<std::thread::id> readers_;
     bool slowLetGo_ = false;
 };
 
@@ -312,7 +319,58 @@ TEST(TextureCache, AnImpatientFrameLeavesOutWhatIsStillBeingDecodedAndSaysSo) {
     EXPECT_TRUE(cache.use(quick)->pixels);
     cache.endFrame();
     EXPECT_FALSE(cache.leftOut());
-    EXPECT_EQ(std::ranges::count(files.readers, std::this_thread::get_id()), 0) << "the main thread decoded";
+    EXPECT_EQ(std::ranges::count(files.readers(), std::this_thread::get_id()), 0) << "the main thread decoded";
+}
+
+TEST(TextureCache, AFrameFullOfPicturesNotAskedForAheadDecodesThemOnAFewThreads) {
+    const std::string square = Picture(10, 10).png();
+    std::vector<std::unique_ptr<Texture>> textures;
+    TestFiles::Overlay overlay;
+    for (int number = 0; number < 12; ++number) {
+        const std::string path = fmt::format("slow{}.png", number);
+        overlay.emplace(path, square);
+        textures.push_back(std::make_unique<Texture>(path, Size(10, 10)));
+    }
+    SlowFiles files(overlay);
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell);
+
+    cache.setPatient(false);
+    for (const auto& texture : textures) EXPECT_EQ(cache.use(*texture), nullptr);
+    cache.endFrame();
+    ASSERT_TRUE(eventually([&] { return files.readers().size() >= TextureCache::decodersAtOnce; }));
+    files.letGo();
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({});
+        for (const auto& texture : textures) cache.use(*texture);
+        cache.endFrame();
+        return !cache.leftOut();
+    }));
+    std::vector<std::thread::id> threads = files.readers();
+    EXPECT_EQ(threads.size(), textures.size());
+    std::ranges::sort(threads);
+    EXPECT_LE(std::ranges::distance(threads.begin(), std::ranges::unique(threads).begin()),
+              static_cast<std::ptrdiff_t>(TextureCache::decodersAtOnce));
+}
+
+TEST(TextureCache, APictureBeingDecodedWhenTheViewBeginsToMagnifyIsDecodedAgainAtTwiceTheSize) {
+    SlowFiles files(
+        {{std::string(SlowFiles::slowPath), Picture(10, 10).png()}, {"slow@2x.png", Picture(20, 20).png()}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell);
+    Texture slow{std::string(SlowFiles::slowPath), {10, 10}};
+
+    cache.prefetch({&slow});
+    ASSERT_TRUE(eventually([&] { return files.readers().size() == 1; }));
+    cache.setMagnified(true);
+    files.letGo();
+    const TextureCache::Entry* entry = cache.use(slow);
+    ASSERT_TRUE(entry && entry->pixels);
+    int width = 0;
+    SDL_QueryTexture(entry->pixels.get(), nullptr, nullptr, &width, nullptr);
+    EXPECT_EQ(width, 20);
 }
 
 TEST(TextureCache, LargePicturesAskedForTogetherAreDecodedAFewAtATime) {
@@ -326,15 +384,19 @@ TEST(TextureCache, LargePicturesAskedForTogetherAreDecodedAFewAtATime) {
     Texture slow{std::string(SlowFiles::slowPath), sheet}, b{"b.png", sheet}, c{"c.png", sheet};
 
     cache.prefetch({&slow, &b, &c});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    cache.prefetch({});
-    EXPECT_EQ(files.readers.size(), 1U) << "all three were decoded at once";
+    ASSERT_TRUE(eventually([&] { return !files.readers().empty(); }));
+    // The others would have begun within a few frames.
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.prefetch({});
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(files.readers().size(), 1U) << "all three were decoded at once";
     files.letGo();
     EXPECT_TRUE(eventually([&] {
         cache.prefetch({});
         return cache.bytesHeld() == 3 * 64 * 64 * 4;
     }));
-    EXPECT_EQ(files.readers.size(), 3U);
+    EXPECT_EQ(files.readers().size(), 3U);
 }
 
 TEST(TextureCache, ALargePictureDecodedAheadGoesToTheRendererThroughSeveralFrames) {
