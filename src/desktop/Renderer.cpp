@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <ranges>
+#include <string_view>
 
 #include "engine/Runtime.h"
 
@@ -77,6 +78,13 @@ bool within(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
 }
 
+/// With OpenGL, the means to copy a part of the window into a texture without the pixels leaving the graphics card.
+Renderer::CopyFromWindow windowCopier(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
+    return reinterpret_cast<Renderer::CopyFromWindow>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+}
+
 void clear(SDL_Renderer* renderer, Uint8 alpha) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, alpha);
     SDL_RenderClear(renderer);
@@ -85,7 +93,7 @@ void clear(SDL_Renderer* renderer, Uint8 alpha) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const Files& files, Shell& shell)
-    : renderer_(renderer), textures_(renderer, files, shell) {}
+    : renderer_(renderer), textures_(renderer, files, shell), copyFromWindow_(windowCopier(renderer)) {}
 
 void Renderer::draw(std::span<const DrawList> lists, const Rect& view) {
     textures_.setMagnified(view.height >= lists.front().area.height * magnifiedFrom);
@@ -149,7 +157,8 @@ void Renderer::drawLastPass(const Pass& pass, const Rect& area, const Transform&
     if (!kept_.empty() && !drawn) {
         SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
         const SDL_Rect whole{0, 0, view.w, view.h};
-        SDL_RenderCopy(renderer_, still_.get(), nullptr, &whole);
+        SDL_RenderCopyEx(renderer_, still_.get(), nullptr, &whole, 0, nullptr,
+                         stillUpsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         // Their pictures are still in use, and must outlast those that are not.
         for (std::size_t number = 0; number < kept_.size(); ++number) {
             if (Texture* texture = pass.batches[number].brush.texture; texture && kept_[number])
@@ -272,17 +281,37 @@ bool Renderer::keepStill(const Pass& pass, const Transform& toPixels, const std:
     // picture. What a later picture hides now may show once it has moved.
     const bool ready = drawBatches(
         pass, toPixels, [&](std::size_t number) { return chosen[number]; }, /*everything=*/true);
-    const int pitch = view.w * static_cast<int>(sizeof(Rgba));
-    std::vector<Rgba> pixels(static_cast<std::size_t>(view.w) * static_cast<std::size_t>(view.h));
-    sizeTexture(still_, view, SDL_TEXTUREACCESS_STATIC);
-    if (ready && still_ &&
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0 &&
-        SDL_UpdateTexture(still_.get(), nullptr, pixels.data(), pitch) == 0) {
-        return true;
-    }
+    if (sizeTexture(still_, view, SDL_TEXTUREACCESS_STATIC))
+        SDL_SetTextureScaleMode(still_.get(), SDL_ScaleModeNearest);
+    if (ready && still_ && (copyOnCard(view) || readBack(view))) return true;
     // The rest of the pass is drawn over black, as on any other frame.
     clear(renderer_, SDL_ALPHA_OPAQUE);
     return false;
+}
+
+bool Renderer::copyOnCard(const SDL_Rect& view) {
+    SDL_Point window{};
+    SDL_FPoint extent{};
+    // What SDL has queued is drawn first.
+    if (!copyFromWindow_ || SDL_GetRendererOutputSize(renderer_, &window.x, &window.y) != 0 ||
+        SDL_RenderFlush(renderer_) != 0 || SDL_GL_BindTexture(still_.get(), &extent.x, &extent.y) != 0) {
+        return false;
+    }
+    // A rectangle texture is addressed in pixels, and the window's rows are counted from the bottom.
+    constexpr unsigned texture2d = 0x0DE1, textureRectangle = 0x84F5;
+    copyFromWindow_(extent.x > 1 ? textureRectangle : texture2d, 0, 0, 0, view.x, window.y - view.y - view.h, view.w,
+                    view.h);
+    SDL_GL_UnbindTexture(still_.get());
+    stillUpsideDown_ = true;
+    return true;
+}
+
+bool Renderer::readBack(const SDL_Rect& view) {
+    const int pitch = view.w * static_cast<int>(sizeof(Rgba));
+    std::vector<Rgba> pixels(static_cast<std::size_t>(view.w) * static_cast<std::size_t>(view.h));
+    stillUpsideDown_ = false;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0 &&
+           SDL_UpdateTexture(still_.get(), nullptr, pixels.data(), pitch) == 0;
 }
 
 Rect Renderer::drawPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& target) {

@@ -12,6 +12,10 @@ namespace desktop {
 /// Draws the engine's lists with SDL. It must not outlive the runtime whose textures it holds.
 class Renderer {
 public:
+    /// OpenGL's glCopyTexSubImage2D.
+    using CopyFromWindow = void (*)(unsigned target, int level, int intoX, int intoY, int x, int y, int width,
+                                    int height);
+
     Renderer(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell);
 
     TextureCache& textures() { return textures_; }
@@ -63,6 +67,10 @@ private:
     bool mayOcclude(const engine::Brush& brush);
     /// False when its picture is not ready. `everything` draws the hidden triangles too.
     bool drawBatch(const engine::Pass& pass, const engine::Batch& batch, bool everything = false);
+    /// Copies the view into `still_`, upside down, where the renderer is OpenGL. False where it cannot.
+    bool copyOnCard(const SDL_Rect& view);
+    /// Reads the view's pixels and hands them to `still_`, the slow way.
+    bool readBack(const SDL_Rect& view);
     /// Makes `texture` anew if it is not one of the view's size with this access. True when it did.
     bool sizeTexture(SdlPtr<SDL_Texture>& texture, const SDL_Rect& view, SDL_TextureAccess access);
     SDL_Texture* surface(std::size_t number, const SDL_Rect& view);
@@ -98,6 +106,9 @@ private:
     /// none.
     SdlPtr<SDL_Texture> still_;
     std::vector<bool> kept_;
+    /// Whether `still_` holds the view's rows from the bottom up, as OpenGL copies them.
+    bool stillUpsideDown_ = false;
+    CopyFromWindow copyFromWindow_;
 };
 
 }  // namespace desktop
