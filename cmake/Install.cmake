@@ -36,7 +36,7 @@ include(CPack)
 target_compile_definitions(desktop PRIVATE PELLUCOR_RESOURCES_FROM_PROGRAM="${PELLUCOR_RESOURCES_FROM_PROGRAM}")
 
 # The sanitizers change nothing that is installed.
-if(NOT PELLUCOR_SANITIZE)
+if(NOT PELLUCOR_SANITIZE AND NOT PELLUCOR_SANITIZE_THREADS)
     add_test(NAME Installed COMMAND ${PROJECT_SOURCE_DIR}/tests/dist/installed.sh ${CMAKE_COMMAND} ${CMAKE_CPACK_COMMAND}
                                     ${CMAKE_BINARY_DIR})
 endif()

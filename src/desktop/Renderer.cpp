@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <ranges>
+#include <string_view>
 
 #include "engine/Runtime.h"
 
@@ -50,6 +51,12 @@ constexpr float leastStill = 1.5f;
 /// A surface that no pass has drawn on for this many frames is let go: each takes a screen's worth of memory, and the
 /// effects that need them come and go.
 constexpr int idleSurfaceFrames = 2 * framesPerSecond;
+/// How far beyond a triangle's bounds filtering and rounding may touch a pixel.
+constexpr float fringe = 1;
+
+Rect withFringe(const Rect& rect) {
+    return {rect.x - fringe, rect.y - fringe, rect.width + 2 * fringe, rect.height + 2 * fringe};
+}
 
 /// The whole pixels inside the rectangle that the quadrilateral from `first` on makes, if it is upright.
 std::optional<Rect> uprightPixels(const Pass& pass, std::span<const Vec2> pixels, std::size_t first) {
@@ -71,6 +78,13 @@ bool within(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
 }
 
+/// With OpenGL, the means to copy a part of the window into a texture without the pixels leaving the graphics card.
+Renderer::CopyFromWindow windowCopier(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
+    return reinterpret_cast<Renderer::CopyFromWindow>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+}
+
 void clear(SDL_Renderer* renderer, Uint8 alpha) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, alpha);
     SDL_RenderClear(renderer);
@@ -79,7 +93,7 @@ void clear(SDL_Renderer* renderer, Uint8 alpha) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const Files& files, Shell& shell)
-    : renderer_(renderer), textures_(renderer, files, shell) {}
+    : renderer_(renderer), textures_(renderer, files, shell), copyFromWindow_(windowCopier(renderer)) {}
 
 void Renderer::draw(std::span<const DrawList> lists, const Rect& view) {
     textures_.setMagnified(view.height >= lists.front().area.height * magnifiedFrom);
@@ -114,16 +128,17 @@ void Renderer::drawList(const DrawList& list, const SDL_Rect& view, bool mayKeep
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, &view);
     if (mayKeepStill) {
-        drawLastPass(list.passes.back(), toPixels, view);
+        drawLastPass(list.passes.back(), list.area, toPixels, view);
     } else {
         drawPass(list.passes.back(), toPixels, view);
     }
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
-void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& view) {
+void Renderer::drawLastPass(const Pass& pass, const Rect& area, const Transform& toPixels, const SDL_Rect& view) {
     const Rect target{0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
-    if (lastView_.x != view.w || lastView_.y != view.h) lastPass_ = {};
+    // Every batch lies elsewhere on the view once either changes.
+    if (lastView_.x != view.w || lastView_.y != view.h || lastArea_ != area) lastPass_ = {};
     place(pass, toPixels, view);
     const std::vector<Rect> bounds = boundsOfBatches(pass, toPixels, target);
     std::vector<bool> changed(pass.batches.size());
@@ -133,15 +148,17 @@ void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const S
     // Kept once the same batches have stood still for two frames, so that what changes every frame is not kept for
     // nothing.
     std::vector<bool> still = standingStill(pass, changed, bounds);
+    bool drawn = false;
     if (kept_.empty() && still == lastStill_ && screensOf(pass, still, target) >= leastStill) {
-        if (keepStill(pass, toPixels, still, view)) kept_ = still;
-        SDL_RenderSetViewport(renderer_, &view);
+        drawn = keepStill(pass, toPixels, still, view);
+        if (drawn) kept_ = still;
     }
     const auto isKept = [this](std::size_t number) { return number < kept_.size() && kept_[number]; };
-    if (!kept_.empty()) {
+    if (!kept_.empty() && !drawn) {
         SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
         const SDL_Rect whole{0, 0, view.w, view.h};
-        SDL_RenderCopy(renderer_, still_.get(), nullptr, &whole);
+        SDL_RenderCopyEx(renderer_, still_.get(), nullptr, &whole, 0, nullptr,
+                         stillUpsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         // Their pictures are still in use, and must outlast those that are not.
         for (std::size_t number = 0; number < kept_.size(); ++number) {
             if (Texture* texture = pass.batches[number].brush.texture; texture && kept_[number])
@@ -153,6 +170,7 @@ void Renderer::drawLastPass(const Pass& pass, const Transform& toPixels, const S
 
     lastStill_ = std::move(still);
     lastView_ = {view.w, view.h};
+    lastArea_ = area;
     lastPass_ = pass;
     lastFilters_.clear();
     for (const Batch& batch : pass.batches) {
@@ -201,8 +219,9 @@ Rect Renderer::triangleBox(const Pass& pass, std::size_t at) const {
 }
 
 bool Renderer::liesOverNone(const Pass& pass, std::size_t number, const std::vector<Rect>& afresh) const {
-    const auto overlaps = [&afresh](const Rect& area) {
-        return std::ranges::any_of(afresh, [&](const Rect& drawn) { return !drawn.intersection(area).empty(); });
+    const auto overlaps = [&afresh](const Rect& box) {
+        const Rect touched = withFringe(box);
+        return std::ranges::any_of(afresh, [&](const Rect& drawn) { return !drawn.intersection(touched).empty(); });
     };
     const Batch& batch = pass.batches[number];
     const auto first = static_cast<std::size_t>(batch.firstIndex);
@@ -257,14 +276,42 @@ float Renderer::screensOf(const Pass& pass, const std::vector<bool>& chosen, con
 
 bool Renderer::keepStill(const Pass& pass, const Transform& toPixels, const std::vector<bool>& chosen,
                          const SDL_Rect& view) {
-    sizeTarget(still_, view);
-    if (!still_ || SDL_SetRenderTarget(renderer_, still_.get()) != 0) return false;
-    clear(renderer_, SDL_ALPHA_OPAQUE);
-    // What a later picture hides now may show once it has moved.
+    // Drawn on the view itself and read back, for OpenGL rasterises and samples a drawing target otherwise than the
+    // window where an edge or a sample falls between pixels: a row along an edge would come and go with the still
+    // picture. What a later picture hides now may show once it has moved.
     const bool ready = drawBatches(
         pass, toPixels, [&](std::size_t number) { return chosen[number]; }, /*everything=*/true);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return ready;
+    if (sizeTexture(still_, view, SDL_TEXTUREACCESS_STATIC))
+        SDL_SetTextureScaleMode(still_.get(), SDL_ScaleModeNearest);
+    if (ready && still_ && (copyOnCard(view) || readBack(view))) return true;
+    // The rest of the pass is drawn over black, as on any other frame.
+    clear(renderer_, SDL_ALPHA_OPAQUE);
+    return false;
+}
+
+bool Renderer::copyOnCard(const SDL_Rect& view) {
+    SDL_Point window{};
+    SDL_FPoint extent{};
+    // What SDL has queued is drawn first.
+    if (!copyFromWindow_ || SDL_GetRendererOutputSize(renderer_, &window.x, &window.y) != 0 ||
+        SDL_RenderFlush(renderer_) != 0 || SDL_GL_BindTexture(still_.get(), &extent.x, &extent.y) != 0) {
+        return false;
+    }
+    // A rectangle texture is addressed in pixels, and the window's rows are counted from the bottom.
+    constexpr unsigned texture2d = 0x0DE1, textureRectangle = 0x84F5;
+    copyFromWindow_(extent.x > 1 ? textureRectangle : texture2d, 0, 0, 0, view.x, window.y - view.y - view.h, view.w,
+                    view.h);
+    SDL_GL_UnbindTexture(still_.get());
+    stillUpsideDown_ = true;
+    return true;
+}
+
+bool Renderer::readBack(const SDL_Rect& view) {
+    const int pitch = view.w * static_cast<int>(sizeof(Rgba));
+    std::vector<Rgba> pixels(static_cast<std::size_t>(view.w) * static_cast<std::size_t>(view.h));
+    stillUpsideDown_ = false;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0 &&
+           SDL_UpdateTexture(still_.get(), nullptr, pixels.data(), pitch) == 0;
 }
 
 Rect Renderer::drawPass(const Pass& pass, const Transform& toPixels, const SDL_Rect& target) {
@@ -334,8 +381,6 @@ Rect Renderer::findHidden(const Pass& pass, const Rect& target) {
 bool Renderer::samplesNothing(const Pass& pass, const Brush& brush, std::span<const int> corners,
                               const Rect& target) const {
     if (!brush.surface) return false;
-    // Filtering reads a pixel beside the one sampled.
-    constexpr float fringe = 1;
     const Rect& ink = surfaceInk_[*brush.surface];
     std::array<Vec2, triangle> sampled;
     for (std::size_t i = 0; i < sampled.size(); ++i) {
@@ -343,9 +388,7 @@ bool Renderer::samplesNothing(const Pass& pass, const Brush& brush, std::span<co
         sampled[i] = {uv.x * target.width, uv.y * target.height};
     }
     const Rect read = boundsOf(sampled);
-    return Rect{read.x - fringe, read.y - fringe, read.width + 2 * fringe, read.height + 2 * fringe}
-        .intersection(ink)
-        .empty();
+    return withFringe(read).intersection(ink).empty();
 }
 
 bool Renderer::mayOcclude(const Brush& brush) {
@@ -399,23 +442,23 @@ bool Renderer::drawBatch(const Pass& pass, const Batch& batch, bool everything) 
 }
 
 void Renderer::clearSurface(std::size_t number) {
-    // Filtering and rounding may touch a pixel beyond a triangle's bounds.
-    constexpr float fringe = 1;
     const Rect& held = surfaceHeld_[number];
     if (held.empty()) return;
-    const SDL_Rect around{static_cast<int>(std::floor(held.x - fringe)), static_cast<int>(std::floor(held.y - fringe)),
-                          static_cast<int>(std::ceil(held.width + 2 * fringe)) + 1,
-                          static_cast<int>(std::ceil(held.height + 2 * fringe)) + 1};
+    const Rect touched = withFringe(held);
+    const SDL_Rect around{static_cast<int>(std::floor(touched.x)), static_cast<int>(std::floor(touched.y)),
+                          static_cast<int>(std::ceil(touched.width)) + 1,
+                          static_cast<int>(std::ceil(touched.height)) + 1};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderFillRect(renderer_, &around);
 }
 
-bool Renderer::sizeTarget(SdlPtr<SDL_Texture>& target, const SDL_Rect& view) {
+bool Renderer::sizeTexture(SdlPtr<SDL_Texture>& texture, const SDL_Rect& view, SDL_TextureAccess access) {
     SDL_Point size{};
-    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &size.x, &size.y);
-    if (size.x == view.w && size.y == view.h) return false;
-    target.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, view.w, view.h));
+    int made = -1;
+    if (texture) SDL_QueryTexture(texture.get(), nullptr, &made, &size.x, &size.y);
+    if (size.x == view.w && size.y == view.h && made == access) return false;
+    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, view.w, view.h));
     return true;
 }
 
@@ -423,7 +466,7 @@ SDL_Texture* Renderer::surface(std::size_t number, const SDL_Rect& view) {
     if (number >= surfaces_.size()) surfaces_.resize(number + 1);
     if (number >= surfaceHeld_.size()) surfaceHeld_.resize(number + 1);
     SdlPtr<SDL_Texture>& surface = surfaces_[number];
-    if (sizeTarget(surface, view)) {
+    if (sizeTexture(surface, view, SDL_TEXTUREACCESS_TARGET)) {
         SDL_SetTextureScaleMode(surface.get(), SDL_ScaleModeLinear);
         // A new texture holds anything.
         surfaceHeld_[number] = {0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};

@@ -12,6 +12,10 @@ namespace desktop {
 /// Draws the engine's lists with SDL. It must not outlive the runtime whose textures it holds.
 class Renderer {
 public:
+    /// OpenGL's glCopyTexSubImage2D.
+    using CopyFromWindow = void (*)(unsigned target, int level, int intoX, int intoY, int x, int y, int width,
+                                    int height);
+
     Renderer(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell);
 
     TextureCache& textures() { return textures_; }
@@ -24,14 +28,16 @@ private:
     engine::Rect drawPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& target);
     /// The last pass of a frame. Its batches that did not change since the last frame, and lie over none that did,
     /// may come from `still_` in one copy.
-    void drawLastPass(const engine::Pass& pass, const engine::Transform& toPixels, const SDL_Rect& view);
+    void drawLastPass(const engine::Pass& pass, const engine::Rect& area, const engine::Transform& toPixels,
+                      const SDL_Rect& view);
     bool sameAsBefore(const engine::Pass& pass, std::size_t number) const;
     /// Where each batch draws in this frame, in pixels.
     std::vector<engine::Rect> boundsOfBatches(const engine::Pass& pass, const engine::Transform& toPixels,
                                               const engine::Rect& target);
     /// In pixels, once the pass is placed: the box of the triangle whose corners are listed from `at` on.
     engine::Rect triangleBox(const engine::Pass& pass, std::size_t at) const;
-    /// Whether no triangle of the batch lies over what is drawn `afresh`, which the still picture lies under.
+    /// Whether no triangle of the batch, nor the fringe of a pixel around it, lies over what is drawn `afresh`, which
+    /// the still picture lies under.
     bool liesOverNone(const engine::Pass& pass, std::size_t number, const std::vector<engine::Rect>& afresh) const;
     /// The batches that may be drawn into one still picture under the rest: those that do not change, and lie over
     /// none that do.
@@ -42,7 +48,8 @@ private:
                     const std::vector<engine::Rect>& bounds) const;
     /// What drawing the chosen batches costs, in screens of pixels.
     float screensOf(const engine::Pass& pass, const std::vector<bool>& chosen, const engine::Rect& target) const;
-    /// Draws the chosen batches, every triangle of them, into `still_`. False when a picture was not ready.
+    /// Draws the chosen batches, every triangle of them, on the view, and keeps what they drew in `still_`. False, and
+    /// the view black again, when a picture was not ready.
     bool keepStill(const engine::Pass& pass, const engine::Transform& toPixels, const std::vector<bool>& chosen,
                    const SDL_Rect& view);
     /// Places the pass's vertices on the target and finds what is hidden. Gives the bounds of what shows, in pixels.
@@ -60,8 +67,12 @@ private:
     bool mayOcclude(const engine::Brush& brush);
     /// False when its picture is not ready. `everything` draws the hidden triangles too.
     bool drawBatch(const engine::Pass& pass, const engine::Batch& batch, bool everything = false);
-    /// Makes `target` anew if it is not a drawing target of the view's size. True when it did.
-    bool sizeTarget(SdlPtr<SDL_Texture>& target, const SDL_Rect& view);
+    /// Copies the view into `still_`, upside down, where the renderer is OpenGL. False where it cannot.
+    bool copyOnCard(const SDL_Rect& view);
+    /// Reads the view's pixels and hands them to `still_`, the slow way.
+    bool readBack(const SDL_Rect& view);
+    /// Makes `texture` anew if it is not one of the view's size with this access. True when it did.
+    bool sizeTexture(SdlPtr<SDL_Texture>& texture, const SDL_Rect& view, SDL_TextureAccess access);
     SDL_Texture* surface(std::size_t number, const SDL_Rect& view);
     /// Makes transparent again what the surface's last pass drew: clearing all of it would cost a screen of pixels.
     void clearSurface(std::size_t number);
@@ -87,11 +98,17 @@ private:
     engine::Pass lastPass_;
     std::vector<engine::Filter> lastFilters_;
     SDL_Point lastView_{};
+    /// The design rectangle that the last frame showed.
+    engine::Rect lastArea_;
     /// Which of its batches could have been kept still.
     std::vector<bool> lastStill_;
-    /// What the `kept_` batches of the last pass drew, over black, while they do not change. Empty for none.
+    /// What the `kept_` batches of the last pass drew on the view, over black, while they do not change. Empty for
+    /// none.
     SdlPtr<SDL_Texture> still_;
     std::vector<bool> kept_;
+    /// Whether `still_` holds the view's rows from the bottom up, as OpenGL copies them.
+    bool stillUpsideDown_ = false;
+    CopyFromWindow copyFromWindow_;
 };
 
 }  // namespace desktop

@@ -11,7 +11,6 @@
 namespace desktop {
 namespace {
 
-constexpr std::size_t decodersAtOnce = 4;
 /// Making a texture and handing it its pixels each cost the main thread about a millisecond for each megabyte, so a
 /// frame makes textures for no more than this of what was decoded ahead of need, though for one picture at least...
 constexpr std::size_t admittedInAFrame = 4 << 20;
@@ -40,21 +39,75 @@ std::size_t storedBytes(std::size_t width, std::size_t height) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell, std::size_t budget)
-    : renderer_(renderer), files_(files), shell_(shell), budget_(budget) {
+void tuneAllocatorForPictures() {
     // A decoded picture takes megabytes for a moment. Left to itself, the allocator would soon stop giving such
     // blocks mappings of their own and cut them from the heap, where the holes they leave keep hundreds of megabytes.
     mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
-    // Each new decoding thread would also be given a heap of its own, and each heap keeps the scraps of its decodes:
+    // Each decoding thread would also be given a heap of its own, and each heap keeps the scraps of its decodes:
     // over a long play they held some fifty megabytes more than one shared heap does.
     mallopt(M_ARENA_MAX, sharedHeaps);
 }
+
+DecoderPool::~DecoderPool() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        waiting_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+std::future<PictureFile> DecoderPool::run(Job job, bool urgent) {
+    std::packaged_task<PictureFile()> task(std::move(job));
+    std::future<PictureFile> result = task.get_future();
+    {
+        const std::lock_guard lock(mutex_);
+        if (urgent) {
+            waiting_.push_front(std::move(task));
+        } else {
+            waiting_.push_back(std::move(task));
+        }
+        if (idle_ < waiting_.size() && threads_.size() < most_) threads_.emplace_back([this] { work(); });
+    }
+    wake_.notify_one();
+    return result;
+}
+
+void DecoderPool::dropWaiting() {
+    const std::lock_guard lock(mutex_);
+    waiting_.clear();
+}
+
+void DecoderPool::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        ++idle_;
+        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        --idle_;
+        if (stopping_) return;
+        std::packaged_task<PictureFile()> task = std::move(waiting_.front());
+        waiting_.pop_front();
+        lock.unlock();
+        task();
+        lock.lock();
+    }
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell, std::size_t budget)
+    : renderer_(renderer), files_(files), shell_(shell), budget_(budget) {}
 
 void TextureCache::setMagnified(bool magnified) {
     if (std::exchange(magnified_, magnified) == magnified) return;
     std::erase_if(entries_, [](const auto& pair) { return pair.second.pixels != nullptr; });
     uploads_.clear();
     bytesHeld_ = 0;
+    // What is being decoded is of the other size: it is decoded again, first, as soon as there is a decoder for it.
+    decoders_.dropWaiting();
+    for (const auto& job : decoding_) {
+        if (std::ranges::count(queue_, job.first) == 0) queue_.push_front(job.first);
+    }
+    decoding_.clear();
 }
 
 void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
@@ -71,22 +124,38 @@ void TextureCache::prefetch(const std::vector<engine::Texture*>& wanted) {
             queue_.push_back(texture);
         }
     }
+    startDecoding();
+    // The window is not redrawn while its picture stands still, and meanwhile the budget must hold as well.
+    trim(lastDrawn_);
+}
+
+void TextureCache::startDecoding() {
+    std::size_t underWay = bytesUnderWay();
+    const auto roomFor = [&](std::size_t bytes) {
+        // The rest waits for what is under way.
+        return decoding_.size() < decodersAtOnce && (underWay == 0 || underWay + bytes <= mostUnderWay);
+    };
+    // What a frame lacks goes first, whatever the budget: what is drawn stays in any case.
+    for (; !lacking_.empty(); lacking_.pop_front()) {
+        engine::Texture* next = lacking_.front();
+        if (entries_.contains(next) || decoding_.contains(next)) continue;
+        const std::size_t bytes = bytesOf(*next);
+        if (!roomFor(bytes)) return;
+        underWay += bytes;
+        decoding_.emplace(next, decode(*next, /*urgent=*/true));
+    }
     // Only what fits beside the pictures that are kept in any case is decoded ahead, or the budget would let go of it
     // at once, and a screen that keeps asking would have it decoded again every frame.
     std::size_t kept = keptBytes(lastDrawn_);
-    std::size_t underWay = bytesUnderWay();
-    for (; !queue_.empty() && decoding_.size() < decodersAtOnce; queue_.pop_front()) {
+    for (; !queue_.empty(); queue_.pop_front()) {
         engine::Texture* next = queue_.front();
         const std::size_t bytes = bytesOf(*next);
         if (entries_.contains(next) || decoding_.contains(next) || kept + bytes > budget()) continue;
-        // The rest waits for what is under way.
-        if (underWay > 0 && underWay + bytes > mostUnderWay) break;
+        if (!roomFor(bytes)) return;
         kept += bytes;
         underWay += bytes;
-        decoding_.emplace(next, decode(*next));
+        decoding_.emplace(next, decode(*next, /*urgent=*/false));
     }
-    // The window is not redrawn while its picture stands still, and meanwhile the budget must hold as well.
-    trim(lastDrawn_);
 }
 
 const TextureCache::Entry* TextureCache::use(engine::Texture& texture) {
@@ -99,8 +168,16 @@ const TextureCache::Entry* TextureCache::use(engine::Texture& texture) {
     }
     if (!entries_.contains(&texture)) {
         auto job = decoding_.find(&texture);
-        if (job == decoding_.end()) job = decoding_.emplace(&texture, decode(texture)).first;
-        const bool finished = job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (job == decoding_.end() && !patient_) {
+            // Decoded once a decoder is free, before all that was asked for ahead.
+            if (std::ranges::count(lacking_, &texture) == 0) lacking_.push_back(&texture);
+            startDecoding();
+            job = decoding_.find(&texture);
+        }
+        // A patient frame waits for the picture in any case, and one at a time: it goes before all that wait.
+        if (job == decoding_.end() && patient_) job = decoding_.emplace(&texture, decode(texture, true)).first;
+        const bool finished =
+            job != decoding_.end() && job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (!finished && !patient_) {
             leavingOut_ = true;
             return nullptr;
@@ -176,9 +253,8 @@ std::string TextureCache::fileOf(const engine::Texture& texture) const {
     return files_.exists(doubled) ? doubled : texture.path;
 }
 
-TextureCache::Decoding TextureCache::decode(const engine::Texture& texture) const {
-    return std::async(std::launch::async,
-                      [&files = files_, path = fileOf(texture)] { return readPicture(files, path); });
+TextureCache::Decoding TextureCache::decode(const engine::Texture& texture, bool urgent) {
+    return decoders_.run([&files = files_, path = fileOf(texture)] { return readPicture(files, path); }, urgent);
 }
 
 void TextureCache::admit(engine::Texture& texture, PictureFile picture) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/Bitmap.h"
 #include "desktop/Sdl.h"
@@ -11,6 +16,37 @@
 #include "engine/Texture.h"
 
 namespace desktop {
+
+/// Threads that decode pictures, the most urgent first. They are started as they are needed, up to `threads`, and
+/// joined when the pool goes; what has not started by then is dropped.
+class DecoderPool {
+public:
+    using Job = std::function<PictureFile()>;
+
+    explicit DecoderPool(std::size_t threads) : most_(threads) {}
+    ~DecoderPool();
+    DecoderPool(const DecoderPool&) = delete;
+    DecoderPool& operator=(const DecoderPool&) = delete;
+
+    /// An urgent job goes before all that wait.
+    std::future<PictureFile> run(Job job, bool urgent);
+    /// Drops the jobs that have not started. Their futures say so.
+    void dropWaiting();
+
+private:
+    void work();
+
+    const std::size_t most_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<PictureFile()>> waiting_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+/// Sets the process's allocator for pictures decoded on other threads. Called once, as the program starts.
+void tuneAllocatorForPictures();
 
 /// The pixels of the engine's textures. They are decoded on other threads, ahead of need where there is time, and let
 /// go, the longest unused first, when they pass the budget. What the present frame draws always stays.
@@ -32,6 +68,8 @@ public:
     };
 
     static constexpr std::size_t usualBudget = 80 << 20;
+    /// The threads that decode, each picture on one.
+    static constexpr std::size_t decodersAtOnce = 4;
 
     TextureCache(SDL_Renderer* renderer, const engine::Files& files, engine::Shell& shell,
                  std::size_t budget = usualBudget);
@@ -62,7 +100,10 @@ private:
     using Uploads = std::unordered_map<engine::Texture*, Upload>;
 
     std::string fileOf(const engine::Texture& texture) const;
-    Decoding decode(const engine::Texture& texture) const;
+    /// An urgent picture is decoded before those asked for ahead.
+    Decoding decode(const engine::Texture& texture, bool urgent);
+    /// Starts decoding what a frame lacked, then what was asked for ahead, as far as the limits allow.
+    void startDecoding();
     /// Takes in what the decoders have finished, up to about `bytes` of it.
     void admitFinished(std::size_t bytes);
     /// Makes the texture, whose pixels follow.
@@ -100,9 +141,13 @@ private:
     bool leavingOut_ = false;
     bool leftOut_ = false;
     std::unordered_map<engine::Texture*, Entry> entries_;
+    /// Pictures that a frame lacked, while they wait for a decoder.
+    std::deque<engine::Texture*> lacking_;
     std::deque<engine::Texture*> queue_;
     std::unordered_map<engine::Texture*, Decoding> decoding_;
     Uploads uploads_;
+    /// Last, so that its threads have stopped before the rest goes.
+    DecoderPool decoders_{decodersAtOnce};
 };
 
 }  // namespace desktop

@@ -8,11 +8,13 @@
 #include "desktop/DesktopShell.h"
 #include "desktop/Host.h"
 #include "desktop/StandardStreams.h"
+#include "desktop/TextureCache.h"
 
 int main(int argc, char** argv) try {
     desktop::guardStandardStreams();
     // Past a file-size limit a write should fail, and the game say that it could not save, rather than die.
     std::signal(SIGXFSZ, SIG_IGN);
+    desktop::tuneAllocatorForPictures();
     const auto options = desktop::readOptions({argv + 1, argv + argc}, desktop::UsualPlaces::ofThisUser());
     if (options) desktop::run(createApplication(), *options);
     return EXIT_SUCCESS;

@@ -1,4 +1,5 @@
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -23,6 +25,7 @@
 #include "support/Printers.h"
 #include "support/TempFolder.h"
 #include "support/TestHost.h"
+#include "support/VirtualScreen.h"
 
 using namespace desktop;
 using namespace engine;
@@ -292,15 +295,16 @@ TEST(TextureCache, ThePicturesAScreenKeepsAskingForStayWithinTheBudgetBesideWhat
     EXPECT_EQ(cache.bytesHeld(), 2 * each) << "what is drawn is let go for what is only asked for";
 }
 
-/// The baked resources, where one file is read only once the test lets it, and each read says on which thread it ran.
+/// The baked resources, where the files whose names begin "slow" are read only once the test lets them, and each read
+/// says on which thread it ran.
 class SlowFiles : public TestFiles {
 public:
     using TestFiles::TestFiles;
 
     std::optional<std::string> read(std::string_view path, std::size_t limit) const override {
         std::unique_lock lock(mutex_);
-        readers.push_back(std::this_thread::get_id());
-        if (path == slowPath) letGo_.wait(lock, [this] { return slowLetGo_; });
+        readers_.push_back(std::this_thread::get_id());
+        if (path.starts_with("slow")) letGo_.wait(lock, [this] { return slowLetGo_; });
         lock.unlock();
         return TestFiles::read(path, limit);
     }
@@ -311,12 +315,18 @@ public:
         letGo_.notify_all();
     }
 
+    /// The threads of the reads begun so far, one for each read.
+    std::vector<std::thread::id> readers() const {
+        const std::lock_guard lock(mutex_);
+        return readers_;
+    }
+
     static constexpr std::string_view slowPath = "slow.png";
-    mutable std::vector<std::thread::id> readers;
 
 private:
     mutable std::mutex mutex_;
     mutable std::condition_variable letGo_;
+    mutable std::vector<std::thread::id> readers_;
     bool slowLetGo_ = false;
 };
 
@@ -346,7 +356,58 @@ TEST(TextureCache, AnImpatientFrameLeavesOutWhatIsStillBeingDecodedAndSaysSo) {
     EXPECT_TRUE(cache.use(quick)->pixels);
     cache.endFrame();
     EXPECT_FALSE(cache.leftOut());
-    EXPECT_EQ(std::ranges::count(files.readers, std::this_thread::get_id()), 0) << "the main thread decoded";
+    EXPECT_EQ(std::ranges::count(files.readers(), std::this_thread::get_id()), 0) << "the main thread decoded";
+}
+
+TEST(TextureCache, AFrameFullOfPicturesNotAskedForAheadDecodesThemOnAFewThreads) {
+    const std::string square = Picture(10, 10).png();
+    std::vector<std::unique_ptr<Texture>> textures;
+    TestFiles::Overlay overlay;
+    for (int number = 0; number < 12; ++number) {
+        const std::string path = fmt::format("slow{}.png", number);
+        overlay.emplace(path, square);
+        textures.push_back(std::make_unique<Texture>(path, Size(10, 10)));
+    }
+    SlowFiles files(overlay);
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell);
+
+    cache.setPatient(false);
+    for (const auto& texture : textures) EXPECT_EQ(cache.use(*texture), nullptr);
+    cache.endFrame();
+    ASSERT_TRUE(eventually([&] { return files.readers().size() >= TextureCache::decodersAtOnce; }));
+    files.letGo();
+    EXPECT_TRUE(eventually([&] {
+        cache.prefetch({});
+        for (const auto& texture : textures) cache.use(*texture);
+        cache.endFrame();
+        return !cache.leftOut();
+    }));
+    std::vector<std::thread::id> threads = files.readers();
+    EXPECT_EQ(threads.size(), textures.size());
+    std::ranges::sort(threads);
+    EXPECT_LE(std::ranges::distance(threads.begin(), std::ranges::unique(threads).begin()),
+              static_cast<std::ptrdiff_t>(TextureCache::decodersAtOnce));
+}
+
+TEST(TextureCache, APictureBeingDecodedWhenTheViewBeginsToMagnifyIsDecodedAgainAtTwiceTheSize) {
+    SlowFiles files(
+        {{std::string(SlowFiles::slowPath), Picture(10, 10).png()}, {"slow@2x.png", Picture(20, 20).png()}});
+    TestShell shell;
+    const Window window({100, 100}, Window::Mode::Offscreen);
+    TextureCache cache(window.renderer(), files, shell);
+    Texture slow{std::string(SlowFiles::slowPath), {10, 10}};
+
+    cache.prefetch({&slow});
+    ASSERT_TRUE(eventually([&] { return files.readers().size() == 1; }));
+    cache.setMagnified(true);
+    files.letGo();
+    const TextureCache::Entry* entry = cache.use(slow);
+    ASSERT_TRUE(entry && entry->pixels);
+    int width = 0;
+    SDL_QueryTexture(entry->pixels.get(), nullptr, nullptr, &width, nullptr);
+    EXPECT_EQ(width, 20);
 }
 
 TEST(TextureCache, LargePicturesAskedForTogetherAreDecodedAFewAtATime) {
@@ -360,15 +421,19 @@ TEST(TextureCache, LargePicturesAskedForTogetherAreDecodedAFewAtATime) {
     Texture slow{std::string(SlowFiles::slowPath), sheet}, b{"b.png", sheet}, c{"c.png", sheet};
 
     cache.prefetch({&slow, &b, &c});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    cache.prefetch({});
-    EXPECT_EQ(files.readers.size(), 1U) << "all three were decoded at once";
+    ASSERT_TRUE(eventually([&] { return !files.readers().empty(); }));
+    // The others would have begun within a few frames.
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.prefetch({});
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(files.readers().size(), 1U) << "all three were decoded at once";
     files.letGo();
     EXPECT_TRUE(eventually([&] {
         cache.prefetch({});
         return cache.bytesHeld() == 3 * 64 * 64 * 4;
     }));
-    EXPECT_EQ(files.readers.size(), 3U);
+    EXPECT_EQ(files.readers().size(), 3U);
 }
 
 TEST(TextureCache, ALargePictureDecodedAheadGoesToTheRendererThroughSeveralFrames) {
@@ -452,6 +517,145 @@ TEST(Renderer, WhatStandsStillUnderAMovingPictureIsDrawnAsItWouldBeAfresh) {
         const float moverX = frames[number].second;
         ASSERT_EQ(expected.at(50, 50) == Rgba(255, 255, 255, 255), moverX > 20 && moverX < 50) << "frame " << number;
         EXPECT_TRUE(picture(kept, list) == expected) << "frame " << number;
+    }
+}
+
+/// A window that the game's own OpenGL draws on, on an X server of the test's own.
+class OpenGlWindow {
+public:
+    explicit OpenGlWindow(Size size) : screen_(400, 400) {
+        const std::string display = screen_.variable();
+        setenv("DISPLAY", display.substr(display.find('=') + 1).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        window_.emplace(size, Window::Mode::Windowed);
+    }
+
+    SDL_Renderer* renderer() const { return window_->renderer(); }
+    std::string rendererName() const {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer(), &info);
+        return info.name;
+    }
+
+private:
+    VirtualScreen screen_;
+    std::optional<Window> window_;
+};
+
+/// Pictures laid over a backdrop at whole units of a layout of 80 x 80, some of them moving from frame to frame.
+class Scenery {
+public:
+    static constexpr float side = 80;
+
+    explicit Scenery(std::uint32_t seed) : random_(seed) {
+        for (std::size_t number = 0; number < colours.size(); ++number) {
+            Picture picture(4, 4);
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < 4; ++x) {
+                    const Rgba colour = colours[number];
+                    const auto shade = static_cast<std::uint8_t>(colour.a * (4 + x + y) / 10);
+                    picture.at(x, y) = {std::min(colour.r, shade), std::min(colour.g, shade), std::min(colour.b, shade),
+                                        colour.a};
+                }
+            }
+            files.overlay.emplace(fmt::format("{}.png", number), picture.png());
+            textures_.push_back(std::make_unique<Texture>(fmt::format("{}.png", number), Size(4, 4)));
+            if (number % 2 == 1) textures_.back()->filter = Filter::Nearest;
+        }
+        for (int number = 0; number < 7; ++number) pieces_.push_back(anyPiece());
+        pieces_.front() = {textures_.front().get(), {0, 0, side, side}};
+    }
+
+    /// The next frame: now and then the pictures move, or one is laid over another.
+    DrawList next() {
+        const float chance = std::uniform_real_distribution<float>(0, 1)(random_);
+        if (chance < 0.3f) {
+            pieces_[index(1, pieces_.size() - 1)] = anyPiece();
+        } else if (chance < 0.4f) {
+            std::swap(pieces_[index(1, pieces_.size() - 1)], pieces_[index(1, pieces_.size() - 1)]);
+        }
+        Pass pass;
+        for (const auto& [texture, rect] : pieces_) addPicture(pass, *texture, rect);
+        return DrawList{{0, 0, side, side}, {std::move(pass)}};
+    }
+
+    TestFiles files;
+
+private:
+    static constexpr std::array<Rgba, 6> colours{{{250, 40, 40, 255},
+                                                  {40, 250, 40, 255},
+                                                  {60, 60, 250, 255},
+                                                  {250, 250, 40, 200},
+                                                  {40, 250, 250, 120},
+                                                  {250, 40, 250, 255}}};
+
+    std::size_t index(std::size_t low, std::size_t high) {
+        return std::uniform_int_distribution<std::size_t>(low, high)(random_);
+    }
+    float unit(int low, int high) { return static_cast<float>(std::uniform_int_distribution(low, high)(random_)); }
+    std::pair<Texture*, Rect> anyPiece() {
+        const float width = unit(3, 50), height = unit(3, 50);
+        return {textures_[index(1, textures_.size() - 1)].get(),
+                {unit(-5, static_cast<int>(side)), unit(-5, static_cast<int>(side)), width, height}};
+    }
+
+    std::mt19937 random_;
+    std::vector<std::unique_ptr<Texture>> textures_;
+    std::vector<std::pair<Texture*, Rect>> pieces_;
+};
+
+TEST(Renderer, TheStillPartOfAFrameIsDrawnExactlyAsAfreshWithOpenGlAtEveryScale) {
+    TestShell shell;
+    for (const float scale : {1.0f, 1.25f, 1.5f, 1.75f}) {
+        // Letterboxed, as in a window taller than the layout.
+        const int side = static_cast<int>(Scenery::side * scale), band = 7;
+        const Size size(side, side + 2 * band);
+        const OpenGlWindow window(size);
+        ASSERT_EQ(window.rendererName(), "opengl");
+        Scenery scenery(static_cast<std::uint32_t>(scale * 100));
+        Renderer kept(window.renderer(), scenery.files, shell);
+        const auto picture = [&](Renderer& renderer, const DrawList& list) {
+            renderer.draw({&list, 1}, {0, band, static_cast<float>(side), static_cast<float>(side)});
+            Picture shown(side, side + 2 * band);
+            SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), side * 4);
+            return shown;
+        };
+        int differing = 0;
+        constexpr int frames = 150;
+        for (int number = 0; number < frames; ++number) {
+            const DrawList list = scenery.next();
+            Renderer fresh(window.renderer(), scenery.files, shell);
+            const Picture expected = picture(fresh, list);
+            const Picture shown = picture(kept, list);
+            int wrong = 0;
+            for (std::size_t at = 0; at < shown.pixels.size(); ++at) wrong += shown.pixels[at] != expected.pixels[at];
+            if (wrong > 0) ADD_FAILURE() << wrong << " pixels differ in frame " << number << " at scale " << scale;
+            differing += wrong > 0;
+        }
+        EXPECT_EQ(differing, 0) << "of " << frames << " frames at scale " << scale;
+    }
+}
+
+TEST(Renderer, AStillPictureIsDrawnAnewWhenTheViewShowsAnotherPartOfTheLayout) {
+    Scenery scenery(7);
+    TestShell shell;
+    constexpr int side = static_cast<int>(Scenery::side);
+    const Window window({side, side}, Window::Mode::Offscreen);
+    Renderer kept(window.renderer(), scenery.files, shell);
+    const auto picture = [&](Renderer& renderer, const DrawList& list) {
+        renderer.draw({&list, 1}, {0, 0, Scenery::side, Scenery::side});
+        Picture shown(side, side);
+        SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), side * 4);
+        return shown;
+    };
+    const DrawList still = scenery.next();
+    // A shake: the same pass, seen from a little aside, for as many frames as the still picture takes to be made.
+    for (const float aside : {0.0f, 0.0f, 0.0f, 6.0f, 6.0f, 6.0f, -3.0f, -3.0f}) {
+        DrawList list = still;
+        list.area.x = aside;
+        Renderer fresh(window.renderer(), scenery.files, shell);
+        EXPECT_TRUE(picture(kept, list) == picture(fresh, list)) << "seen from " << aside;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "desktop/TextureCache.h"
 #include "playtest/Commands.h"
 #include "state/GameEnv.h"
 #include "support/TestGame.h"
@@ -27,6 +28,8 @@ void tapShown(TestGame& game, const engine::Node* node, std::string_view what) {
 }
 
 int main(int argc, char** argv) try {
+    // As the game's own program does, whose memory the benchmark measures.
+    desktop::tuneAllocatorForPictures();
     std::uint32_t seed = 1;
     int playThroughs = 0;
     bool assisted = false;
