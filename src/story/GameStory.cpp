@@ -73,7 +73,13 @@ GameStory::GameStory()
     : cursor_(storyData_, [this] { restTalkScene(); }),
       stage_(*Util::addLayoutGroup(stageTag)),
       talkLayer_(*Util::addAt(stage_, std::make_shared<Node>(), {}, StageTag::TalkLayer)),
-      backdrop_(stage_, [this] { NextText(); }),
+      backdrop_(
+          stage_, [this] { NextText(); },
+          [this] {
+              // The words that lingered through the darkening belong to the scene that it closes.
+              window_.clear();
+              talkFace_.show(storyData_, cursor_.line());
+          }),
       fullScreenText_(
           stage_,
           [this] {
@@ -178,7 +184,7 @@ void GameStory::showPictures(int line, bool opening) {
     fullScreenText_.show(storyData_, line, opening);
     backdrop_.show(storyData_, line, skipping, opening);
     backdrop_.play(storyData_.getEffect(line));
-    talkFace_.show(storyData_, line);
+    if (!TextWindow::lingers(storyData_, line)) talkFace_.show(storyData_, line);
     portraits_.show(storyData_, line, skipping);
     items_.show(storyData_, line);
 }

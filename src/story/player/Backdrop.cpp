@@ -33,8 +33,8 @@ Node* replacePicture(Node& stage, int key, int tag) {
 
 }  // namespace
 
-Backdrop::Backdrop(Node& stage, std::function<void()> onTransitionEnd)
-    : stage_(stage), onTransitionEnd_(std::move(onTransitionEnd)) {}
+Backdrop::Backdrop(Node& stage, std::function<void()> onTransitionEnd, std::function<void()> onCovered)
+    : stage_(stage), onTransitionEnd_(std::move(onTransitionEnd)), onCovered_(std::move(onCovered)) {}
 
 void Backdrop::show(const StoryData& script, int line, bool skipping, bool opensTheScreen) {
     const int key = script.getDataBG(line);
@@ -78,11 +78,14 @@ void Backdrop::startFade(BackgroundFade fade, int key, bool skipping) {
     const bool isLong = fade == BackgroundFade::LongBlack || fade == BackgroundFade::LongWhite;
     const bool isBlack = fade == BackgroundFade::Black || fade == BackgroundFade::LongBlack;
     const float seconds = (isLong ? 2.5f : 0.75f) * (skipping ? 0.5f : 1);
-    const Action change = key == noKey ? delay(0.1f) : call([=, this] { ChangeBG(key); });
+    const Action change = call([=, this] {
+        if (key != noKey) ChangeBG(key);
+        onCovered_();
+    });
     transitionBusy_ = true;
     addScreenFilter(StageTag::Filter, isBlack ? black : white, 0)
-        .run(sequence(softFade(seconds, opaque), change, softFade(seconds, 0), removeSelf(),
-                      call([this] { endTransition(); })));
+        .run(sequence(softFade(seconds, opaque), change, delay(key == noKey ? 0.1f : 0), softFade(seconds, 0),
+                      removeSelf(), call([this] { endTransition(); })));
 }
 
 void Backdrop::startSceneCard(int card, int key, bool opensTheScreen) {
