@@ -169,6 +169,7 @@ bool GameStory::NextText(bool fast) {
     exploration_.setVisible(isExploring());
     exploration_.show(pGameEnv->areaId);
     clock_.refresh();
+    if (!StoryId::showsTheClock(cursor_.scriptId())) clock_.setVisible(false);
     menuBar_.setLocked(pGameEnv->menuLocked);
     if (pGameEnv->menuLocked && runsByItself()) setMode(Mode::Normal);
     return false;

@@ -10,6 +10,7 @@
 #include "engine/Texture.h"
 #include "state/GameEnv.h"
 #include "state/Heroes.h"
+#include "state/WorldClock.h"
 #include "story/GameStory.h"
 #include "story/player/Speakers.h"
 #include "story/player/StoryTags.h"
@@ -125,6 +126,22 @@ TEST_F(Reading, EveryLineShowsItsOwnNameFaceAndBackdropAtThePaceOfSkipping) {
     goTo(SceneId::GameStory);
     const int after = StoryId::day(3);
     skipUntil([after] { return story().scriptId() == after && story().lineIndex() >= 3; }, "into the third day");
+}
+
+TEST_F(Reading, TheClockStandsOnlyOverStoriesOnTheCalendar) {
+    // Night 3's dream, when a hero fell for the second time.
+    pGameEnv->worldTime = composeWorldTime({.month = 8, .day = 4, .hour = 0, .minute = 44});
+    pGameEnv->storyId = StoryId::dream(3);
+    goTo(SceneId::GameStory);
+    EXPECT_TRUE(inWindow<engine::Node>(TalkTag::Clock));
+    goTo(SceneId::GameOver);
+    // Her death closes on a day after the game, and the routes' endings late in August.
+    for (const int story : {StoryId::FirstDeath + 2, int{StoryId::FirstRouteEnding}}) {
+        pGameEnv->storyId = story;
+        goTo(SceneId::GameStory);
+        EXPECT_FALSE(inWindow<engine::Node>(TalkTag::Clock)) << story;
+        goTo(SceneId::GameOver);
+    }
 }
 
 }  // namespace
