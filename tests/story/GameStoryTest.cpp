@@ -243,6 +243,19 @@ TEST_F(StoryPlayer, TimedLinesMoveOnByThemselvesAndKeepOverlaysShut) {
     EXPECT_FALSE(shows("alone") || sprite("card.png") || sprite("park.png"));
 }
 
+TEST_F(StoryPlayer, AFlashGlowsOverTheSceneAndDiesAway) {
+    play(2, "$BG:BG_PARK | $TEXT:a | $END: | $EFFECT:REDSCREEN | $TEXT:b | $END:");
+    next();
+    int brightest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (const engine::Sprite* filter = sprite(filterPicture)) brightest = std::max(brightest, filter->opacity());
+        step();
+    }
+    EXPECT_GT(brightest, 0);
+    EXPECT_LE(brightest, engine::opaque * 3 / 4) << "The park shows through";
+    EXPECT_FALSE(sprite(filterPicture)) << "Gone within a second";
+}
+
 TEST_F(StoryPlayer, AStoryThatOpensOnASceneCardShowsItAtOnceWithNothingBefore) {
     writeStory(2, "$BG:BG_PARK | $SCENE:CARD | $END: | $TEXT:after | $END:");
     env().storyId = 2;

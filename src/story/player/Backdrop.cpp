@@ -133,8 +133,11 @@ Node& Backdrop::addScreenFilter(int tag, Color color, int opacity) {
 }
 
 void Backdrop::flash(Color color) {
-    addScreenFilter(StageTag::Filter, color, opaque)
-        .run(sequence(exponentialInOut(fadeOut(0.3f)), softFade(0.3f, opaque), removeSelf()));
+    // A flash is one glow that the scene shows through, and it dies away: a screen of solid colour that then vanishes
+    // at a stroke would read as a fault.
+    constexpr int peak = 160;
+    addScreenFilter(StageTag::Filter, color, 0)
+        .run(sequence(exponentialOut(fadeTo(0.1f, peak)), softFade(0.5f, 0), removeSelf()));
 }
 
 void Backdrop::animateBackground(const Action& action) {
