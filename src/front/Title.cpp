@@ -147,6 +147,8 @@ void startDebugTown() {
 void Title::initShow() {
     // A fight that was chosen but not begun must not follow the player into another game or a replay.
     pGameEnv->encounterBattleRequest = EncounterRequest::None;
+    // The play that was left for the title cannot be taken up again from here, so quitting loses nothing of it.
+    pGameEnv->unsavedPlay = false;
     NativeBridge::AdMobCache(NativeBridge::banner);
     Util::createBackGroudFit();
     Util::SetCreateSprite(currentScene(), "BG/title.jpg", layoutCenter, Picture);
@@ -273,8 +275,10 @@ void Title::touchEnded(const Touch&) {
 }
 
 void Title::onBack() {
-    NativeBridge::AdMobShow(NativeBridge::interstitial);
-    pGameEnv->quitOnResume = true;
+    quitUnlessUnsaved([] {
+        NativeBridge::AdMobShow(NativeBridge::interstitial);
+        pGameEnv->quitOnResume = true;
+    });
 }
 
 void Title::replayStory(int storyId) {
