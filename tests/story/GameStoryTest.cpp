@@ -243,6 +243,22 @@ TEST_F(StoryPlayer, TimedLinesMoveOnByThemselvesAndKeepOverlaysShut) {
     EXPECT_FALSE(shows("alone") || sprite("card.png") || sprite("park.png"));
 }
 
+TEST_F(StoryPlayer, TheNextSceneShowsOnlyUnderItsCard) {
+    play(2, "$BG:BG_PARK | $TEXT:a | $END: | $BG:BG_BEACH | $SCENE:CARD | $END: | $TEXT:b | $END:");
+    next();
+    for (int frame = 0; frame < 30 * 3 && !sprite("card.png"); ++frame) {
+        step();
+        const engine::Sprite* beach = sprite("beach.png");
+        const engine::Sprite* curtain = sprite(filterPicture);
+        const bool covered = sprite("card.png") || (curtain && curtain->opacity() == engine::opaque);
+        EXPECT_FALSE(beach && beach->opacity() > 0 && !covered)
+            << "the beach shows before its card, at frame " << frame;
+    }
+    EXPECT_TRUE(sprite("card.png"));
+    ASSERT_TRUE(waitForText("b"));
+    EXPECT_TRUE(sprite("beach.png"));
+}
+
 TEST_F(StoryPlayer, AFlashGlowsOverTheSceneAndDiesAway) {
     play(2, "$BG:BG_PARK | $TEXT:a | $END: | $EFFECT:REDSCREEN | $TEXT:b | $END:");
     next();

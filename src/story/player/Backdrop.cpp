@@ -40,10 +40,12 @@ void Backdrop::show(const StoryData& script, int line, bool skipping, bool opens
     const int key = script.getDataBG(line);
     const BackgroundFade fade = script.getDataBGEffect(line);
     transitionBusy_ = false;
-    if (const int card = script.getDataScene(line); card != noKey) startSceneCard(card, key, opensTheScreen);
+    const int card = script.getDataScene(line);
+    if (card != noKey) startSceneCard(card, key, opensTheScreen);
+    // A scene card puts its background up while it covers the screen: the next scene does not show before its card.
     if (fade != BackgroundFade::None) {
         startFade(fade, key, skipping);
-    } else if (key != noKey && key != shownBg_) {
+    } else if (card == noKey && key != noKey && key != shownBg_) {
         crossFadeTo(key);
     }
     if (key != noKey) shownBg_ = key;
