@@ -7,6 +7,7 @@
 #include "playtest/Gamer.h"
 #include "playtest/Moments.h"
 #include "state/GameEnv.h"
+#include "story/GameStory.h"
 #include "units/Character.h"
 
 namespace {
@@ -89,6 +90,19 @@ void leafThrough(TestGame& game, Photographer& photographer) {
     }
 }
 
+/// The question that the window's close button asks over a story read since the last save.
+void askToClose(TestGame& game, Photographer& photographer) {
+    pGameEnv->storySituation = StorySituation::Scenario;
+    pGameEnv->storyId = StoryId::day(1);
+    pGameEnv->resumeStoryText = false;
+    goTo(game, SceneId::GameStory);
+    if (!game.waitUntil([] { return Screen::current<GameStory>()->awaitsTap(); })) fail(game, "no line to read");
+    game.runtime().requestClose();
+    game.wait(1);
+    photographer.take(game, "story-closing");
+    game.tapButton("pop_no.png");
+}
+
 }  // namespace
 
 std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly) {
@@ -115,5 +129,7 @@ std::string drawGallery(const std::string& folder, engine::Size view, bool battl
     });
     TestGame states(TestSetup{.view = view});
     drawBattleStates(states, [&](const std::string& name) { photographer.take(states, name); });
+    TestGame closing(TestSetup{.view = view});
+    guarded(closing, [&] { askToClose(closing, photographer); });
     return fmt::format("gallery: {} pictures in {}", photographer.pictures(), folder);
 }
