@@ -76,9 +76,11 @@ GameStory::GameStory()
       backdrop_(
           stage_, [this] { NextText(); },
           [this] {
-              // The words that lingered through the darkening belong to the scene that it closes.
+              // The words that lingered through the darkening belong to the scene that it closes, and the clock shows
+              // the new scene's time only once the old one is out of sight.
               window_.clear();
               talkFace_.show(storyData_, cursor_.line());
+              showClock();
           }),
       fullScreenText_(
           stage_,
@@ -168,8 +170,9 @@ bool GameStory::NextText(bool fast) {
     if (cursor_.explore()) playSound(sound::levelUp);
     exploration_.setVisible(isExploring());
     exploration_.show(pGameEnv->areaId);
-    clock_.refresh();
-    if (!StoryId::showsTheClock(cursor_.scriptId())) clock_.setVisible(false);
+    const bool covers =
+        storyData_.getDataScene(line) != noKey || storyData_.getDataBGEffect(line) != BackgroundFade::None;
+    if (fast || opening || !covers) showClock();
     menuBar_.setLocked(pGameEnv->menuLocked);
     if (pGameEnv->menuLocked && runsByItself()) setMode(Mode::Normal);
     return false;
@@ -188,6 +191,11 @@ void GameStory::showPictures(int line, bool opening) {
     if (!TextWindow::lingers(storyData_, line)) talkFace_.show(storyData_, line);
     portraits_.show(storyData_, line, skipping);
     items_.show(storyData_, line);
+}
+
+void GameStory::showClock() {
+    clock_.refresh();
+    if (!StoryId::showsTheClock(cursor_.scriptId())) clock_.setVisible(false);
 }
 
 bool GameStory::inTimedLine() const {

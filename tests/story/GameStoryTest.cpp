@@ -243,8 +243,10 @@ TEST_F(StoryPlayer, TimedLinesMoveOnByThemselvesAndKeepOverlaysShut) {
     EXPECT_FALSE(shows("alone") || sprite("card.png") || sprite("park.png"));
 }
 
-TEST_F(StoryPlayer, TheNextSceneShowsOnlyUnderItsCard) {
-    play(2, "$BG:BG_PARK | $TEXT:a | $END: | $BG:BG_BEACH | $SCENE:CARD | $END: | $TEXT:b | $END:");
+TEST_F(StoryPlayer, TheNextSceneAndItsTimeShowOnlyUnderItsCard) {
+    play(2,
+         "$BG:BG_PARK | $TIME:08020100 | $TEXT:a | $END: | "
+         "$BG:BG_BEACH | $TIME:08030820 | $SCENE:CARD | $END: | $TEXT:b | $END:");
     next();
     for (int frame = 0; frame < 30 * 3 && !sprite("card.png"); ++frame) {
         step();
@@ -253,10 +255,11 @@ TEST_F(StoryPlayer, TheNextSceneShowsOnlyUnderItsCard) {
         const bool covered = sprite("card.png") || (curtain && curtain->opacity() == engine::opaque);
         EXPECT_FALSE(beach && beach->opacity() > 0 && !covered)
             << "the beach shows before its card, at frame " << frame;
+        EXPECT_TRUE(covered || shows(" 2日")) << "the morning's clock shows over the night, at frame " << frame;
     }
     EXPECT_TRUE(sprite("card.png"));
     ASSERT_TRUE(waitForText("b"));
-    EXPECT_TRUE(sprite("beach.png"));
+    EXPECT_TRUE(sprite("beach.png") && shows(" 3日"));
 }
 
 TEST_F(StoryPlayer, AFlashGlowsOverTheSceneAndDiesAway) {

@@ -94,6 +94,7 @@ void Backdrop::startSceneCard(int card, int key, bool opensTheScreen) {
     const Action putUp = call([=, this] {
         replacePicture(stage_, card, StageTag::SceneCard);
         ChangeBG(key);
+        onCovered_();
     });
     const Action takeDown = call([this] { stage_.removeChild(StageTag::SceneCard); });
     transitionBusy_ = true;

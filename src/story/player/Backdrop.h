@@ -9,7 +9,7 @@
 class Backdrop {
 public:
     /// `onTransitionEnd` is called when a fade or a scene card is over, for the next line to begin; `onCovered` when a
-    /// fade has darkened or whitened the whole screen, and the background changes.
+    /// fade or a card covers the whole screen, and the background changes.
     Backdrop(engine::Node& stage, std::function<void()> onTransitionEnd, std::function<void()> onCovered);
 
     /// Starts the line's scene card, change of background and fade. A fade takes half as long while `skipping`. A card
