@@ -11,6 +11,7 @@
 #include "sound/SoundManager.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Overlays.h"
+#include "toolkit/Screen.h"
 #include "toolkit/ScreenEffecter.h"
 
 using namespace engine;
@@ -89,6 +90,10 @@ void GameApplication::onForeground() {
     SoundManager::getInstance()->ResumeBGM();
     env_.resumedFromBackground = true;
     Util::deleteProgressImage();
+}
+
+void GameApplication::onCloseRequested() {
+    Screen::quitUnlessUnsaved([] { runtime().quit(); });
 }
 
 void GameApplication::acceptOfferWallReward(int amount) {

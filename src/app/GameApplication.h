@@ -12,6 +12,7 @@ public:
     void onBackground() override;
     void onForeground() override;
     void onReward(int amount) override { acceptOfferWallReward(amount); }
+    void onCloseRequested() override;
 
     /// Queues dream fragments earned outside the game. The title and the shop pay them.
     static void acceptOfferWallReward(int amount);

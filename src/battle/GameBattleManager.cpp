@@ -86,6 +86,8 @@ void GameBattleManager::touchesMoved(Touches touches) {
 }
 
 void GameBattleManager::touchesEnded(Touches touches) {
+    // What a turn has done since it saved itself at its start would be lost.
+    pGameEnv->unsavedPlay = true;
     if (BattleSubScreen* screen = listener()) screen->ProcTouchesEnded(touches);
 }
 

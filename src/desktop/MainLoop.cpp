@@ -45,7 +45,7 @@ void MainLoop::frame() {
 
 void MainLoop::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: runtime_.quit(); break;
+    case SDL_QUIT: runtime_.quit(); break;  // From the system, as at logging out: the close button comes below.
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: handleMouseButton(event.button); break;
@@ -65,6 +65,11 @@ void MainLoop::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: setMinimized(false); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: runtime_.setViewSize(display_.view().size()); break;
+    case SDL_WINDOWEVENT_CLOSE:
+        // The game may ask first, which it can only do on screen.
+        if (minimized_) SDL_RestoreWindow(SDL_RenderGetWindow(window_.renderer()));
+        runtime_.requestClose();
+        break;
     default: break;
     }
     display_.invalidate();

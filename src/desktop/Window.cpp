@@ -92,6 +92,8 @@ SdlSubsystem startVideo(Window::Mode mode) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The close button is the game's to answer, and may be refused.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     return SdlSubsystem(SDL_INIT_VIDEO);
 }
 

@@ -189,6 +189,10 @@ bool Runtime::looping() const {
     return state_->looping;
 }
 
+void Application::onCloseRequested() {
+    runtime().quit();
+}
+
 void Runtime::quit() {
     state_->quitRequested = true;
 }
@@ -256,6 +260,10 @@ void Runtime::wheelEvent(Vec2 point, float notches) {
 
 void Runtime::keyReleaseEvent(Key key) {
     state_->input.push(key);
+}
+
+void Runtime::requestClose() {
+    handOver([this] { state_->application->onCloseRequested(); });
 }
 
 void Runtime::handOver(std::function<void()> work) {

@@ -31,6 +31,8 @@ public:
     virtual void onForeground() {}
     /// The platform reports currency earned outside the game.
     virtual void onReward(int /*amount*/) {}
+    /// The player asks to close the window. By default the run ends at once.
+    virtual void onCloseRequested();
 };
 
 enum class ResolutionPolicy {
@@ -101,6 +103,8 @@ public:
     void pointerEvent(PointerEvent event, std::int64_t pointer, Vec2 point);
     void wheelEvent(Vec2 point, float notches);
     void keyReleaseEvent(Key key);
+    /// The window's close button: the application answers in the next frame.
+    void requestClose();
 
     /// Has `work` run on the main thread in the next frame. May be called from any thread.
     void handOver(std::function<void()> work);

@@ -147,6 +147,8 @@ void startDebugTown() {
 void Title::initShow() {
     // A fight that was chosen but not begun must not follow the player into another game or a replay.
     pGameEnv->encounterBattleRequest = EncounterRequest::None;
+    // The play that was left for the title cannot be taken up again from here, so quitting loses nothing of it.
+    pGameEnv->unsavedPlay = false;
     NativeBridge::cacheAdvert(NativeBridge::banner);
     Util::createBackGroundFit();
     Util::SetCreateSprite(currentScene(), "BG/title.jpg", layoutCenter, Picture);
@@ -274,8 +276,10 @@ void Title::touchEnded(const Touch&) {
 }
 
 void Title::onBack() {
-    NativeBridge::showAdvert(NativeBridge::interstitial);
-    pGameEnv->quitOnResume = true;
+    quitUnlessUnsaved([] {
+        NativeBridge::showAdvert(NativeBridge::interstitial);
+        pGameEnv->quitOnResume = true;
+    });
 }
 
 void Title::replayStory(int storyId) {

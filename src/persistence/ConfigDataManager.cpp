@@ -258,6 +258,12 @@ bool loadRecord(LoadKind kind, int slot) {
     return false;
 }
 
+/// A play just saved or loaded has nothing that quitting would lose.
+bool keepsThePlay(bool done) {
+    if (done) pGameEnv->unsavedPlay = false;
+    return done;
+}
+
 }  // namespace
 
 bool saveTogether(const std::function<void()>& work) {
@@ -276,17 +282,18 @@ bool Save(SaveKind kind, int slot) {
     case SaveKind::System: return saveTogether(SaveSystemData);
     case SaveKind::Common: return saveTogether(SaveCommonData);
     case SaveKind::ReadText: return saveTogether(SaveReadText);
-    case SaveKind::BattleAuto: return saveTogether(ExeBattleSave);
+    case SaveKind::BattleAuto: return keepsThePlay(saveTogether(ExeBattleSave));
     case SaveKind::Slot:
         if (!saveTogether([slot] { ExeSave(slot); })) return false;
         if (isSlot(slot)) pGameEnv->currentSaveSlot = slot;
-        return true;
+        return keepsThePlay(true);
     }
     return false;
 }
 
 bool Load(LoadKind kind, int slot) {
     const bool loaded = loadRecord(kind, slot);
+    if (kind == LoadKind::Slot || kind == LoadKind::BattleAuto) keepsThePlay(loaded);
     SoundManager::getInstance()->setVolumeBGM(pGameEnv->bgmVolume);
     SoundManager::getInstance()->setVolumeSE(pGameEnv->seVolume);
     return loaded;

@@ -49,6 +49,8 @@ struct GameEnv_t {
     engine::Transition transitionKind = TransitionKind::Fade;  ///< For the next switch only.
     bool resumedFromBackground = false;
     bool quitOnResume = false;
+    /// The play has gone on since it was last saved or loaded, and quitting now would lose that. Not saved itself.
+    bool unsavedPlay = false;
     int screenRotation = 0;
 
     // Times, in seconds

@@ -73,7 +73,15 @@ GameStory::GameStory()
     : cursor_(storyData_, [this] { restTalkScene(); }),
       stage_(*Util::addLayoutGroup(stageTag)),
       talkLayer_(*Util::addAt(stage_, std::make_shared<Node>(), {}, StageTag::TalkLayer)),
-      backdrop_(stage_, [this] { NextText(); }),
+      backdrop_(
+          stage_, [this] { NextText(); },
+          [this] {
+              // The words that lingered through the darkening belong to the scene that it closes, and the clock shows
+              // the new scene's time only once the old one is out of sight.
+              window_.clear();
+              talkFace_.show(storyData_, cursor_.line());
+              showClock();
+          }),
       fullScreenText_(
           stage_,
           [this] {
@@ -162,7 +170,9 @@ bool GameStory::NextText(bool fast) {
     if (cursor_.explore()) playSound(sound::levelUp);
     exploration_.setVisible(isExploring());
     exploration_.show(pGameEnv->areaId);
-    clock_.refresh();
+    const bool covers =
+        storyData_.getDataScene(line) != noKey || storyData_.getDataBGEffect(line) != BackgroundFade::None;
+    if (fast || opening || !covers) showClock();
     menuBar_.setLocked(pGameEnv->menuLocked);
     if (pGameEnv->menuLocked && runsByItself()) setMode(Mode::Normal);
     return false;
@@ -178,9 +188,14 @@ void GameStory::showPictures(int line, bool opening) {
     fullScreenText_.show(storyData_, line, opening);
     backdrop_.show(storyData_, line, skipping, opening);
     backdrop_.play(storyData_.getEffect(line));
-    talkFace_.show(storyData_, line);
+    if (!TextWindow::lingers(storyData_, line)) talkFace_.show(storyData_, line);
     portraits_.show(storyData_, line, skipping);
     items_.show(storyData_, line);
+}
+
+void GameStory::showClock() {
+    clock_.refresh();
+    if (!StoryId::showsTheClock(cursor_.scriptId())) clock_.setVisible(false);
 }
 
 bool GameStory::inTimedLine() const {

@@ -44,6 +44,7 @@ private:
     void playSounds(int line, bool fast) const;
     void showPictures(int line, bool opening);
     void restoreBackgroundAndMusic();
+    void showClock();
     void takeChoice(const Choice& choice);
 
     bool inTimedLine() const;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/Runtime.h"
+#include "sound/SoundManager.h"
 #include "toolkit/Popups.h"
 #include "toolkit/ScreenEffecter.h"
 
@@ -39,6 +41,13 @@ void Screen::showMessage(std::string_view text, std::function<void()> onOk) {
 void Screen::askQuestion(std::string_view text, std::function<void()> onYes, std::function<void()> onNo) {
     Util::createChoicePopupWindow(currentScene(), layoutCenter, text, closingPopup(std::move(onYes)),
                                   closingPopup(std::move(onNo)));
+}
+
+void Screen::quitUnlessUnsaved(std::function<void()> quit) {
+    if (!pGameEnv->unsavedPlay || !runtime().scene()) return quit();
+    if (popupOpen()) return;
+    askQuestion("ゲームを終了しますか？\n※セーブしていないデータは\n失われます", std::move(quit),
+                [] { playSound(sound::cancel); });
 }
 
 Claim Screen::touchBegan(const Touch& touch) {

@@ -31,6 +31,9 @@ public:
     /// Opens a popup that closes at its answer, before the handler runs. The handlers play their own sounds.
     static void showMessage(std::string_view text, std::function<void()> onOk);
     static void askQuestion(std::string_view text, std::function<void()> onYes, std::function<void()> onNo);
+    /// Runs `quit` at once when quitting loses nothing, and otherwise when the player agrees to lose what has not been
+    /// saved. While another question is open, the player answers that one first.
+    static void quitUnlessUnsaved(std::function<void()> quit);
 
 protected:
     Screen();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "persistence/ConfigDataManager.h"
+#include "story/GameStory.h"
 #include "support/TestGame.h"
 #include "toolkit/Screen.h"
 
@@ -97,4 +101,50 @@ TEST(EarnedFragments, AreQueuedWithoutLosingUnsavedOrUnloadedValues) {
     game.runtime().executeCpp(5);  // Before the splash has loaded anything.
     ASSERT_TRUE(game.waitForScene(SceneId::Title));
     EXPECT_EQ(pGameEnv->paymentMoney, 52);
+}
+
+class Closing : public testing::Test, protected TestGame {
+protected:
+    void closeWindow() {
+        runtime().requestClose();
+        step(2);
+    }
+    void readTheFirstDay() {
+        pGameEnv->storySituation = StorySituation::Scenario;
+        pGameEnv->storyId = StoryId::day(1);
+        goTo(SceneId::GameStory);
+        ASSERT_TRUE(waitUntil([] { return Screen::current<GameStory>()->lineComplete(); }));
+    }
+    static constexpr std::string_view question = "ゲームを終了しますか？";
+};
+
+TEST_F(Closing, QuitsAtOnceFromTheTitle) {
+    ASSERT_TRUE(waitForScene(SceneId::Title));
+    closeWindow();
+    EXPECT_TRUE(runtime().quitRequested());
+}
+
+TEST_F(Closing, AsksFirstWhenWhatWasReadSinceTheLastSaveWouldBeLost) {
+    readTheFirstDay();
+    closeWindow();
+    wait(0.3f);
+    ASSERT_TRUE(shows(question));
+    EXPECT_FALSE(runtime().quitRequested());
+    tapButton("pop_no.png");
+    EXPECT_FALSE(shows(question));
+    EXPECT_FALSE(runtime().quitRequested());
+
+    closeWindow();
+    wait(0.3f);
+    tapButton("pop_yes.png");
+    EXPECT_TRUE(runtime().quitRequested());
+}
+
+TEST_F(Closing, QuitsAtOnceWhenTheStoryHasJustBeenSaved) {
+    readTheFirstDay();
+    ASSERT_TRUE(ConfigDataManager::Save(SaveKind::Slot, 0));
+    closeWindow();
+    wait(0.3f);
+    EXPECT_FALSE(shows(question));
+    EXPECT_TRUE(runtime().quitRequested());
 }

@@ -71,14 +71,15 @@ TEST_F(Program, GoesOnWithoutSoundOrItsDamagedSavesAndQuitsOnEscapeAtTheTitle) {
     EXPECT_EQ(home.read(saves + ".damaged"), "a letter, not a database");
 }
 
-TEST_F(Program, KeepsAGameSavedByRealClicksThroughAKill) {
-    const VirtualScreen screen;
-    const auto find = [&](const std::string& button) {
+/// The program played by real clicks on a screen of its own.
+class ProgramOnScreen : public Program {
+protected:
+    std::optional<VirtualScreen::Point> find(const std::string& button) const {
         const auto folder = std::filesystem::path(PELLUCOR_PROGRAM).parent_path() / "resources/Image/UI";
         return screen.find(folder / (button + ".png"));
-    };
-    // Clicks the first of the buttons that shows, or else the first slot's place, until the goal shows.
-    const auto reaches = [&](const std::string& goal, const Texts& buttons) {
+    }
+    /// Clicks the first of the buttons that shows, or else the first slot's place, until the goal shows.
+    bool reaches(const std::string& goal, const Texts& buttons) const {
         constexpr VirtualScreen::Point firstSlot{400, 95};
         return eventually([&] {
             if (find(goal)) return true;
@@ -87,10 +88,14 @@ TEST_F(Program, KeepsAGameSavedByRealClicksThroughAKill) {
             screen.click(place.value_or(firstSlot));
             return false;
         });
-    };
+    }
+
+    const VirtualScreen screen;
     const Texts window{"--window", "800x600"};
     const Texts environment{screen.variable(), "SDL_AUDIODRIVER=dummy"};
+};
 
+TEST_F(ProgramOnScreen, KeepsAGameSavedByRealClicksThroughAKill) {
     Process first = start(window, environment);
     ASSERT_TRUE(reaches("menu_save", {"pop_ok", "title_menu_start"}));
     ASSERT_TRUE(reaches("pop_yes", {"menu_save"}));
@@ -123,6 +128,31 @@ TEST_F(Program, WarnsAndQuitsWhateverBecameOfItsStandardStreams) {
         })) << streams;
         EXPECT_EQ(game.output(), "ended 0\n") << streams;
     }
+}
+
+TEST_F(ProgramOnScreen, ItsCloseButtonAsksFirstOnlyWhenReadingWouldBeLost) {
+    Process idle = start(window, environment);
+    ASSERT_TRUE(eventually([&] {
+        if (const auto ok = find("pop_ok")) screen.click(*ok);
+        return find("title_menu_start").has_value();
+    }));
+    screen.closeWindow("Pellucor");
+    EXPECT_TRUE(eventually([&] { return !idle.running(); })) << "The title has nothing to lose";
+    EXPECT_EQ(idle.exitCode(), 0);
+
+    Process reading = start(window, environment);
+    ASSERT_TRUE(reaches("menu_save", {"pop_ok", "title_menu_start"}));
+    screen.closeWindow("Pellucor");
+    ASSERT_TRUE(eventually([&] { return find("pop_no").has_value(); })) << "It quit without a word";
+    screen.click(*find("pop_no"));
+    EXPECT_TRUE(eventually([&] { return !find("pop_no"); }));
+    EXPECT_TRUE(reading.running());
+
+    screen.closeWindow("Pellucor");
+    ASSERT_TRUE(eventually([&] { return find("pop_yes").has_value(); }));
+    screen.click(*find("pop_yes"));
+    EXPECT_TRUE(eventually([&] { return !reading.running(); }));
+    EXPECT_EQ(reading.exitCode(), 0);
 }
 
 TEST_F(Program, RefusesBadInputInOneLine) {

@@ -13,6 +13,7 @@
 #include "playtest/Moments.h"
 #include "state/GameEnv.h"
 #include "state/Ids.h"
+#include "story/GameStory.h"
 #include "units/Character.h"
 #include "units/Party.h"
 
@@ -158,6 +159,19 @@ void readLines(TestGame& game, Photographer& photographer) {
     }
 }
 
+/// The question that the window's close button asks over a story read since the last save.
+void askToClose(TestGame& game, Photographer& photographer) {
+    pGameEnv->storySituation = StorySituation::Scenario;
+    pGameEnv->storyId = StoryId::day(1);
+    pGameEnv->resumeStoryText = false;
+    goTo(game, SceneId::GameStory);
+    if (!game.waitUntil([] { return Screen::current<GameStory>()->awaitsTap(); })) fail(game, "no line to read");
+    game.runtime().requestClose();
+    game.wait(1);
+    photographer.take(game, "story-closing");
+    game.tapButton("pop_no.png");
+}
+
 }  // namespace
 
 std::string drawGallery(const std::string& folder, engine::Size view, bool battlesOnly, bool menusOnly) {
@@ -194,6 +208,8 @@ std::string drawGallery(const std::string& folder, engine::Size view, bool battl
     drawBattleStates(states, [&](const std::string& name) { photographer.take(states, name); });
     TestGame menus(TestSetup{.view = view});
     drawMenuStates(menus, [&](const std::string& name) { photographer.take(menus, name); });
+    TestGame closing(TestSetup{.view = view});
+    guarded(closing, [&] { askToClose(closing, photographer); });
     const std::size_t bodies = drawCastBodies(folder);
     return fmt::format("gallery: {} pictures in {}", photographer.pictures() + bodies, folder);
 }

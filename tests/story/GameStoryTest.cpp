@@ -243,6 +243,38 @@ TEST_F(StoryPlayer, TimedLinesMoveOnByThemselvesAndKeepOverlaysShut) {
     EXPECT_FALSE(shows("alone") || sprite("card.png") || sprite("park.png"));
 }
 
+TEST_F(StoryPlayer, TheNextSceneAndItsTimeShowOnlyUnderItsCard) {
+    play(2,
+         "$BG:BG_PARK | $TIME:08020100 | $TEXT:a | $END: | "
+         "$BG:BG_BEACH | $TIME:08030820 | $SCENE:CARD | $END: | $TEXT:b | $END:");
+    next();
+    for (int frame = 0; frame < 30 * 3 && !sprite("card.png"); ++frame) {
+        step();
+        const engine::Sprite* beach = sprite("beach.png");
+        const engine::Sprite* curtain = sprite(filterPicture);
+        const bool covered = sprite("card.png") || (curtain && curtain->opacity() == engine::opaque);
+        EXPECT_FALSE(beach && beach->opacity() > 0 && !covered)
+            << "the beach shows before its card, at frame " << frame;
+        EXPECT_TRUE(covered || shows(" 2日")) << "the morning's clock shows over the night, at frame " << frame;
+    }
+    EXPECT_TRUE(sprite("card.png"));
+    ASSERT_TRUE(waitForText("b"));
+    EXPECT_TRUE(sprite("beach.png") && shows(" 3日"));
+}
+
+TEST_F(StoryPlayer, AFlashGlowsOverTheSceneAndDiesAway) {
+    play(2, "$BG:BG_PARK | $TEXT:a | $END: | $EFFECT:REDSCREEN | $TEXT:b | $END:");
+    next();
+    int brightest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (const engine::Sprite* filter = sprite(filterPicture)) brightest = std::max(brightest, filter->opacity());
+        step();
+    }
+    EXPECT_GT(brightest, 0);
+    EXPECT_LE(brightest, engine::opaque * 3 / 4) << "The park shows through";
+    EXPECT_FALSE(sprite(filterPicture)) << "Gone within a second";
+}
+
 TEST_F(StoryPlayer, AStoryThatOpensOnASceneCardShowsItAtOnceWithNothingBefore) {
     writeStory(2, "$BG:BG_PARK | $SCENE:CARD | $END: | $TEXT:after | $END:");
     env().storyId = 2;

@@ -12,6 +12,7 @@
 #include "story/script/ScriptReader.h"
 #include "story/script/StoryData.h"
 #include "story/script/StoryKeys.h"
+#include "story/script/StoryKinds.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -87,6 +88,43 @@ TEST_F(Sunsets, EveryScriptShowsDaylightByDayAndTheNightByNight) {
                     << path << " at " << hour << ":" << minutes % 60 << " over " << InitDefine::getKeyForSeq(shown)
                     << ": " << line.text;
                 minutes += line.addTime;
+            }
+        }
+    }
+}
+
+enum class Period { Unknown, Day, Evening, Night };
+
+/// Of a place's picture, as its key names it; rooms seen only in one light say nothing.
+Period periodOf(int key) {
+    const std::string name = InitDefine::getKeyForSeq(key);
+    if (name.ends_with("_NIGHT") || name.ends_with("_FIREWORKS")) return Period::Night;
+    if (name.ends_with("_EVENING")) return Period::Evening;
+    if (keyNumber(name + "_EVENING") != noKey || keyNumber(name + "_NIGHT") != noKey) return Period::Day;
+    return Period::Unknown;
+}
+
+/// A script that sets no time shows the clock as the last story left it, which is right only while the story stays in
+/// that light. Stories that stand outside the calendar hide the clock.
+TEST_F(Sunsets, EveryStoryThatMovesToAnotherTimeOfDaySetsTheClockOrHidesIt) {
+    for (int row = 0; row < TalkContentsData::rowCount; ++row) {
+        const int story = TalkContentsData::getStoryNum(row);
+        const std::string path = TalkContentsData::getStoryPath(story);
+        if (path.empty() || !StoryId::showsTheClock(story)) continue;
+        for (const int answer : {1, 2}) {
+            ChoiceAnswers answers;
+            answers.fill(answer);
+            Script lines(StoryData::capacity);
+            lines.resize(readScript(path, &answers, lines, 0));
+            bool clockSet = false;
+            Period carried = Period::Unknown;
+            for (const sTalkData& line : lines) {
+                clockSet = clockSet || line.time != 0;
+                const Period shown = line.bg == noKey ? Period::Unknown : periodOf(line.bg);
+                if (clockSet || shown == Period::Unknown) continue;
+                if (carried == Period::Unknown) carried = shown;
+                EXPECT_TRUE(shown == carried) << path << " moves to " << InitDefine::getKeyForSeq(line.bg)
+                                              << " under the clock of the story before it: " << line.text;
             }
         }
     }

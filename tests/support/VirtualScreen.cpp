@@ -13,6 +13,9 @@
 
 #include "support/Patience.h"
 
+// Last, since it defines words such as None and Status.
+#include <X11/Xlib.h>
+
 namespace {
 
 constexpr int pixelBytes = 4;
@@ -91,4 +94,22 @@ std::optional<VirtualScreen::Point> VirtualScreen::find(const std::string& file)
         }
     }
     return std::nullopt;
+}
+
+void VirtualScreen::closeWindow(const std::string& title) const {
+    Process search({"xdotool", "search", "--sync", "--name", "^" + title + "$"}, {variable()});
+    ASSERT_EQ(search.exitCode(), 0) << "no window is called " << title;
+    const auto window = static_cast<::Window>(std::stoul(search.output()));
+    const std::string name = ":" + std::to_string(std::stoi(server_.output()));
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(name.c_str()), XCloseDisplay);
+    ASSERT_TRUE(display) << "cannot reach " << name;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display.get(), window, False, NoEventMask, &event);
+    XFlush(display.get());
 }

@@ -22,6 +22,8 @@ public:
     /// Runs xdotool with these arguments.
     void perform(std::vector<std::string> action) const;
     void click(Point point) const;
+    /// Presses the close button of the window with this title, as a window manager passes it on.
+    void closeWindow(const std::string& title) const;
 
     bool showsAPicture() const;
     /// Anything but the black of an empty screen.

@@ -33,17 +33,19 @@ Node* replacePicture(Node& stage, int key, int tag) {
 
 }  // namespace
 
-Backdrop::Backdrop(Node& stage, std::function<void()> onTransitionEnd)
-    : stage_(stage), onTransitionEnd_(std::move(onTransitionEnd)) {}
+Backdrop::Backdrop(Node& stage, std::function<void()> onTransitionEnd, std::function<void()> onCovered)
+    : stage_(stage), onTransitionEnd_(std::move(onTransitionEnd)), onCovered_(std::move(onCovered)) {}
 
 void Backdrop::show(const StoryData& script, int line, bool skipping, bool opensTheScreen) {
     const int key = script.getDataBG(line);
     const BackgroundFade fade = script.getDataBGEffect(line);
     transitionBusy_ = false;
-    if (const int card = script.getDataScene(line); card != noKey) startSceneCard(card, key, opensTheScreen);
+    const int card = script.getDataScene(line);
+    if (card != noKey) startSceneCard(card, key, opensTheScreen);
+    // A scene card puts its background up while it covers the screen: the next scene does not show before its card.
     if (fade != BackgroundFade::None) {
         startFade(fade, key, skipping);
-    } else if (key != noKey && key != shownBg_) {
+    } else if (card == noKey && key != noKey && key != shownBg_) {
         crossFadeTo(key);
     }
     if (key != noKey) shownBg_ = key;
@@ -78,17 +80,21 @@ void Backdrop::startFade(BackgroundFade fade, int key, bool skipping) {
     const bool isLong = fade == BackgroundFade::LongBlack || fade == BackgroundFade::LongWhite;
     const bool isBlack = fade == BackgroundFade::Black || fade == BackgroundFade::LongBlack;
     const float seconds = (isLong ? 2.5f : 0.75f) * (skipping ? 0.5f : 1);
-    const Action change = key == noKey ? delay(0.1f) : call([=, this] { ChangeBG(key); });
+    const Action change = call([=, this] {
+        if (key != noKey) ChangeBG(key);
+        onCovered_();
+    });
     transitionBusy_ = true;
     addScreenFilter(StageTag::Filter, isBlack ? black : white, 0)
-        .run(sequence(softFade(seconds, opaque), change, softFade(seconds, 0), removeSelf(),
-                      call([this] { endTransition(); })));
+        .run(sequence(softFade(seconds, opaque), change, delay(key == noKey ? 0.1f : 0), softFade(seconds, 0),
+                      removeSelf(), call([this] { endTransition(); })));
 }
 
 void Backdrop::startSceneCard(int card, int key, bool opensTheScreen) {
     const Action putUp = call([=, this] {
         replacePicture(stage_, card, StageTag::SceneCard);
         ChangeBG(key);
+        onCovered_();
     });
     const Action takeDown = call([this] { stage_.removeChild(StageTag::SceneCard); });
     transitionBusy_ = true;
@@ -130,8 +136,11 @@ Node& Backdrop::addScreenFilter(int tag, Color color, int opacity) {
 }
 
 void Backdrop::flash(Color color) {
-    addScreenFilter(StageTag::Filter, color, opaque)
-        .run(sequence(exponentialInOut(fadeOut(0.3f)), softFade(0.3f, opaque), removeSelf()));
+    // A flash is one glow that the scene shows through, and it dies away: a screen of solid colour that then vanishes
+    // at a stroke would read as a fault.
+    constexpr int peak = 160;
+    addScreenFilter(StageTag::Filter, color, 0)
+        .run(sequence(exponentialOut(fadeTo(0.1f, peak)), softFade(0.5f, 0), removeSelf()));
 }
 
 void Backdrop::animateBackground(const Action& action) {

@@ -8,8 +8,9 @@
 /// The background, and all that sweeps over the whole screen: fades, scene cards, flashes and tints.
 class Backdrop {
 public:
-    /// `onTransitionEnd` is called when a fade or a scene card is over, for the next line to begin.
-    Backdrop(engine::Node& stage, std::function<void()> onTransitionEnd);
+    /// `onTransitionEnd` is called when a fade or a scene card is over, for the next line to begin; `onCovered` when a
+    /// fade or a card covers the whole screen, and the background changes.
+    Backdrop(engine::Node& stage, std::function<void()> onTransitionEnd, std::function<void()> onCovered);
 
     /// Starts the line's scene card, change of background and fade. A fade takes half as long while `skipping`. A card
     /// that `opensTheScreen` is up at once, on a white curtain that need not fade in first.
@@ -38,6 +39,7 @@ private:
 
     engine::Node& stage_;
     std::function<void()> onTransitionEnd_;
+    std::function<void()> onCovered_;
     int shownBg_ = 0;
     bool transitionBusy_ = false;
 };

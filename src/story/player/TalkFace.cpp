@@ -2,6 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Runtime.h"
+#include "engine/Texture.h"
 #include "story/player/Speakers.h"
 #include "story/player/StoryTags.h"
 #include "story/script/StoryKeys.h"
@@ -41,6 +42,12 @@ TalkFace::TalkFace(Node& talkLayer)
 }
 
 void TalkFace::show(const StoryData& script, int line) {
+    // A face that no portrait on stage shows is decoded while the lines before it are read, so that it is up with its
+    // line also when lines pass at the pace of skipping.
+    constexpr int linesAhead = 3;
+    for (int next = line + 1; next <= line + linesAhead && next < script.lineCount(); ++next) {
+        if (const Portrait coming = faceOf(script, next); coming.drawable()) preload(coming.picture());
+    }
     const Portrait portrait = faceOf(script, line);
     if (portrait == shown_) return;
     shown_ = portrait;

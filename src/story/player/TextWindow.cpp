@@ -46,14 +46,22 @@ void TextWindow::begin(const StoryData& script, int line) {
     talkLayer_.removeChild(TalkTag::EndMark);
     textLabel_.setScale(scaleOf(script.getDataFontSize(line)));
 
-    // A short fade clears the window; through a long one the last words linger.
+    // The window never shows one line's words under the next one's name: it empties as the line begins, and the
+    // typewriter fills it. Through a long fade the last words linger until the screen is covered.
+    if (lingers(script, line)) return;
+    const bool fades = script.getDataBGEffect(line) != BackgroundFade::None;
+    clear();
+    if (!fades) showName(script.getCharacterName(line));
+}
+
+bool TextWindow::lingers(const StoryData& script, int line) {
     const BackgroundFade fade = script.getDataBGEffect(line);
-    if (fade == BackgroundFade::None) {
-        showName(script.getCharacterName(line));
-    } else if (fade == BackgroundFade::Black || fade == BackgroundFade::White) {
-        showName("");
-        textLabel_.setText("");
-    }
+    return fade == BackgroundFade::LongBlack || fade == BackgroundFade::LongWhite;
+}
+
+void TextWindow::clear() {
+    showName("");
+    textLabel_.setText("");
 }
 
 void TextWindow::showName(const std::string& name) {

@@ -15,11 +15,15 @@ public:
     /// Of the window's picture, which stands on the foot of the screen.
     static constexpr float height = 200;
     static float scaleOf(FontSize size);
+    /// Whether the last line's name and words stay up while this line's long fade darkens the screen.
+    static bool lingers(const StoryData& script, int line);
 
     explicit TextWindow(engine::Node& talkLayer);
 
-    /// Takes a new line. The old text stays until the first letter is typed.
+    /// Takes a new line, and shows its speaker's name over an empty window.
     void begin(const StoryData& script, int line);
+    /// Empties the name and the text.
+    void clear();
     void tick(float seconds);
     /// Shows the letters that are due at this pace.
     void type(float secondsPerCharacter);

@@ -90,6 +90,8 @@ void ScriptCursor::applyLine() {
     if (const int area = storyData_.getDataArea(line); area >= 0) env.areaId = static_cast<Area>(area);
 
     env.storyTextIndex = line;
+    // A death cannot be saved, and ends the game: from its first line nothing is left to lose.
+    if (!env.resumeStoryText && !env.replayMode) env.unsavedPlay = !StoryId::isDeath(env.storyId);
     if (const int background = storyData_.getDataBG(line); background != noKey) env.storyBgNumber = background;
     if (const int music = storyData_.getDataBGM(line); music != noKey) env.storyBgmNumber = music;
     reparsePending_ = storyData_.getRefresh(line);

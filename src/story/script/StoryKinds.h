@@ -52,4 +52,10 @@ constexpr bool isBonus(int id) {
     return id >= FirstBonus && id <= 2010;
 }
 
+/// Whether the story stands on the calendar of the ten nights, so that the clock means something in it. The deaths
+/// close on a morning after the game, the routes' endings late in August and the bonus stories on no day at all.
+constexpr bool showsTheClock(int id) {
+    return !isDeath(id) && !(id >= FirstRouteEnding && id <= LastRouteEnding) && !isBonus(id);
+}
+
 }  // namespace StoryId

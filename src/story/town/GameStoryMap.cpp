@@ -84,6 +84,7 @@ void GameStoryMap::spendWalkingTime() {
     travelTimer_ -= secondsPerTownMinute;
     setMapHourEffect();
     pGameEnv->worldTime += secondsPerMinute;
+    pGameEnv->unsavedPlay = true;
     pins_.updateMoveTimeText(figure_.position());
 }
 
