@@ -14,7 +14,7 @@ constexpr std::string_view cancelPicture = "Image/UI/battle_cmd_cancel.png";
 constexpr float flight = 0.2f;
 constexpr float pressedScale = 1.2f;
 constexpr int usualOpacity = 224;
-constexpr int overUnitOpacity = 110;
+constexpr int overUnitOpacity = 176;
 
 /// Whether a button that flies this way from the hero's cell would stand over another unit.
 bool coversUnit(Cell hero, engine::Vec2 offset) {

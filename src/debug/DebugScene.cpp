@@ -57,7 +57,8 @@ void DebugScene::InitTransitionFinish() {
     menu->add(Util::makeButton("Image/window_s", [this] { ClickedChangePage(); }))->setScale(0.5f);
     menu->add(Util::makeButton("Image/UI/back_button", ClickedBackGame));
     menu->arrangeInRow(20);
-    Util::SetCreateFontLT(currentScene(), "ページ切替", {Util::OffsetX(560), 25}, Caption, 0.6f, DebugPage::usualInk);
+    // On the page button: the scene shifts it by the layout's offset, as it does the menu.
+    Util::SetCreateFontLT(currentScene(), "ページ切替", {560, 25}, Caption, 0.6f, DebugPage::usualInk);
     Util::addWholeParty();
     DispStoryList();
 }
@@ -82,7 +83,8 @@ void DebugScene::DispStoryList() {
 void DebugScene::addHeroSwitches() {
     for (int left = 2; const int unit : rosterOrder) {
         Character& hero = *Util::findPlayerCharacter(unit);
-        contents_->addButton(DebugPage::plainButton, {left, 604}, [this, &hero] {
+        // The switches hang from the top edge whole.
+        contents_->addButton(DebugPage::plainButton, {left, 600}, [this, &hero] {
             hero.released = !hero.released;
             DispStoryList();
         });

@@ -535,7 +535,7 @@ TEST_F(Battle, TheDeploymentTitleAndTheTurnMarkerLetAUnitUnderThemShow) {
     underneath("turn_change_p.png");
 }
 
-TEST_F(Battle, AnAttackWithNobodyInReachIsGreyAndSaysWhy) {
+TEST_F(Battle, AnAttackWithNobodyInReachIsGreyAndSaysWhyAndALiveOneStaysLitOverItsEnemy) {
     begin();
     keepEnemiesStill();
     move(hero(0), hero(0).tacticsPos);
@@ -549,10 +549,13 @@ TEST_F(Battle, AnAttackWithNobodyInReachIsGreyAndSaysWhy) {
     game->wait(0.3f);
     command("battle_cmd_cancel.png");
 
+    // The attack flies over the enemy beside the hero, and lets it show without looking greyed itself.
     enemy(0).tacticsPos = hero(0).tacticsPos + Cell{0, 1};
     move(hero(0), hero(0).tacticsPos);
     game->wait(0.5f);
     EXPECT_EQ(game->sprite("battle_cmd_atk.png")->color(), engine::white);
+    EXPECT_LT(game->sprite("battle_cmd_atk.png")->opacity(), engine::opaque);
+    EXPECT_GT(game->sprite("battle_cmd_atk.png")->opacity(), engine::opaque / 2);
     command("battle_cmd_atk.png");
     EXPECT_EQ(phase(), ChoosingTarget);
 }

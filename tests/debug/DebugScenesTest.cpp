@@ -10,6 +10,7 @@
 #include "persistence/ConfigDataManager.h"
 #include "state/GameEnv.h"
 #include "state/Heroes.h"
+#include "support/Printers.h"
 #include "support/TestGame.h"
 #include "units/Character.h"
 #include "units/Party.h"
@@ -131,6 +132,30 @@ TEST(DebugLayout, TheBackButtonClearsTheSimulatorsStartAtEitherView) {
         const engine::Sprite* start = game.sprite("battle_go.png");
         ASSERT_TRUE(back && start) << view.width;
         EXPECT_TRUE(back->boxInScene().intersection(start->boxInScene()).empty()) << view.width;
+    }
+}
+
+TEST(DebugLayout, TheStoryListsPageButtonWearsItsCaptionAndTheSwitchesAreWholeAtEitherView) {
+    for (const engine::Size view : {engine::Size{800, 600}, engine::Size{1280, 720}}) {
+        TestGame game{{.settings{.debug = true}, .view = view}};
+        ASSERT_TRUE(game.waitForScene(SceneId::Title));
+        game.goTo(SceneId::DebugScene);
+        game.step();
+        const engine::Rect shown = game.runtime().visibleArea();
+        const engine::Label* caption = game.label("ページ切替");
+        const engine::Button* page = game.button("window_s.png");
+        ASSERT_TRUE(caption && page) << view.width;
+        const engine::Rect box = caption->boxInScene();
+        EXPECT_EQ(box.intersection(page->boxInScene()), box) << view.width;
+        const auto switches = game.all<engine::Sprite>();
+        int whole = 0;
+        for (const engine::Sprite* sprite : switches) {
+            if (sprite->texture()->path.find("on_btn.png") == std::string::npos) continue;
+            const engine::Rect picture = sprite->boxInScene();
+            EXPECT_EQ(picture.intersection(shown), picture) << view.width << " at " << picture.x;
+            ++whole;
+        }
+        EXPECT_EQ(whole, 8) << view.width;
     }
 }
 
