@@ -96,6 +96,10 @@ Renderer::Renderer(SDL_Renderer* renderer, const Files& files, Shell& shell)
     : renderer_(renderer), textures_(renderer, files, shell), copyFromWindow_(windowCopier(renderer)) {}
 
 void Renderer::draw(std::span<const DrawList> lists, const Rect& view) {
+    // The driver prepares its copy from the window into a texture the first time it is asked for one, at a cost of some
+    // tens of milliseconds. Paid by a copy of a few pixels in the second frame, it falls after the first picture is on
+    // the screen and before any frame of play that keeps a still picture.
+    if (++framesDrawn_ == warmUpFrame) warmUpCopy();
     textures_.setMagnified(view.height >= lists.front().area.height * magnifiedFrom);
     clear(renderer_, SDL_ALPHA_OPAQUE);
     // Only the game's own list, the first, is worth keeping still.
@@ -105,6 +109,14 @@ void Renderer::draw(std::span<const DrawList> lists, const Rect& view) {
     for (const DrawList& list : lists)
         used = std::max(used, list.passes.size() - std::min<std::size_t>(1, list.passes.size()));
     letGoOfIdleSurfaces(used);
+}
+
+void Renderer::warmUpCopy() {
+    constexpr SDL_Rect corner{0, 0, 16, 16};
+    if (!copyFromWindow_ || !kept_.empty()) return;
+    sizeTexture(still_, corner, SDL_TEXTUREACCESS_STATIC);
+    if (still_) copyOnCard(corner);
+    still_.reset();
 }
 
 void Renderer::letGoOfIdleSurfaces(std::size_t used) {

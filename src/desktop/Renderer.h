@@ -69,6 +69,7 @@ private:
     bool drawBatch(const engine::Pass& pass, const engine::Batch& batch, bool everything = false);
     /// Copies the view into `still_`, upside down, where the renderer is OpenGL. False where it cannot.
     bool copyOnCard(const SDL_Rect& view);
+    void warmUpCopy();
     /// Reads the view's pixels and hands them to `still_`, the slow way.
     bool readBack(const SDL_Rect& view);
     /// Makes `texture` anew if it is not one of the view's size with this access. True when it did.
@@ -109,6 +110,8 @@ private:
     /// Whether `still_` holds the view's rows from the bottom up, as OpenGL copies them.
     bool stillUpsideDown_ = false;
     CopyFromWindow copyFromWindow_;
+    static constexpr int warmUpFrame = 2;
+    int framesDrawn_ = 0;
 };
 
 }  // namespace desktop
