@@ -60,10 +60,25 @@ void CommandMenu::open(const Character& hero, bool afterDuel, bool enemyInReach)
     }
 }
 
-void CommandMenu::offerCancel(Cell cell) {
+Cell CommandMenu::cancelCell(Cell hero, Cell target) {
+    const Board board = currentBoard();
+    // The ring's own cancel flies to the lower left, so that side comes first among cells as far from the target.
+    std::optional<Cell> best;
+    int bestDistance = -1;
+    for (const Cell beside :
+         {Cell{-1, -1}, Cell{-1, 0}, Cell{0, -1}, Cell{-1, 1}, Cell{1, -1}, Cell{0, 1}, Cell{1, 0}, Cell{1, 1}}) {
+        const Cell cell = hero + beside;
+        if (!cell.onGrid() || board.getTacticsCharacterData(cell)) continue;
+        const int dx = cell.x - target.x, dy = cell.y - target.y;
+        if (const int away = dx * dx + dy * dy; away > bestDistance) best = cell, bestDistance = away;
+    }
+    return best.value_or(hero);
+}
+
+void CommandMenu::offerCancel(Cell hero, Cell target) {
     constexpr float scale = 0.6f;
     close();
-    Sprite* button = Util::addPicture(*this, cancelPicture, centerOf(cell), CommandOrder);
+    Sprite* button = Util::addPicture(*this, cancelPicture, centerOf(cancelCell(hero, target)), CommandOrder);
     button->setScale(scale);
     button->setOpacity(160);
     entries_.push_back({Command::Cancel, button, scale, true});

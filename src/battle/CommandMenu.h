@@ -22,8 +22,12 @@ public:
 
     /// Greys out what the hero may not do.
     void open(const Character& hero, bool afterDuel, bool enemyInReach);
-    /// Only a small Cancel, on the cell itself.
-    void offerCancel(Cell cell);
+    /// Only a small Cancel, on a cell beside the hero's that no unit stands on, as far from `target` as may be, so
+    /// that it hides neither the hero nor anyone they might attack.
+    void offerCancel(Cell hero, Cell target);
+    /// Where `offerCancel` puts the button: on the grid, and off the hero's own cell unless every cell around it is
+    /// taken.
+    static Cell cancelCell(Cell hero, Cell target);
     void close();
 
     /// None for a grey button, or one that is still flying.

@@ -121,11 +121,16 @@ void HeroOrders::CommandExe(Vec2 point) {
 void HeroOrders::chooseTarget() {
     const Character& hero = *stage_.selected;
     stage_.battlePhase = ChoosingTarget;
-    stage_.commands.offerCancel(hero.tacticsPos);
     stage_.field.cursor().hide();
+    Cell target = hero.tacticsPos;
     for (const Cell cell : currentBoard().floorAround(hero.tacticsPos, Character::getAttackRange())) {
-        if (Character* enemy = enemyInReach(hero, cell)) return aimAt(*enemy);
+        if (Character* enemy = enemyInReach(hero, cell)) {
+            aimAt(*enemy);
+            target = cell;
+            break;
+        }
     }
+    stage_.commands.offerCancel(hero.tacticsPos, target);
 }
 
 void HeroOrders::aimAt(Character& enemy) {

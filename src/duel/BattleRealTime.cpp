@@ -181,7 +181,8 @@ void BattleRealTime::ProcTouchesEnded(Touches touches) {
     const auto slot = skills_->release(point);
     if (Util::isTutorialOpen()) {
         Util::TutorialControl(point);
-    } else if (control) {
+    } else if (control && (!result_ || control == Control::Speed)) {
+        // Over the result only the speed still does anything; the grey pause button is read past like the rest.
         useControl(*control);
     } else if (phase_ == Stop) {
         view_->child<PausePanel>(PauseTag)->tap(point);

@@ -166,7 +166,7 @@ TEST_F(Battle, TheForecastFollowsTheChosenEnemyAndKeepsItsSecrets) {
     pGameEnv->boughtContents.insert(ContentId::EnemyStats);
     tapCell({9, 8});
     EXPECT_TRUE(game->shows("攻: 333"));
-    tapCell({9, 7});
+    tapPicture("battle_cmd_cancel.png");
     EXPECT_EQ(phase(), ChoosingCommand);
     EXPECT_FALSE(game->sprite("battle_go.png"));
 }
@@ -558,6 +558,54 @@ TEST_F(Battle, AnAttackWithNobodyInReachIsGreyAndSaysWhyAndALiveOneStaysLitOverI
     EXPECT_GT(game->sprite("battle_cmd_atk.png")->opacity(), engine::opaque / 2);
     command("battle_cmd_atk.png");
     EXPECT_EQ(phase(), ChoosingTarget);
+}
+
+TEST_F(Battle, TheBackButtonOfTheTargetChoiceStandsBesideTheHeroOverNobody) {
+    begin();
+    keepEnemiesStill();
+    Character& fighter = hero(0);
+    enemy(0).tacticsPos = fighter.tacticsPos + Cell{1, 0};
+    hero(1).tacticsPos = fighter.tacticsPos + Cell{-1, -1};
+    game->step();
+    move(fighter, fighter.tacticsPos);
+    command("battle_cmd_atk.png");
+    ASSERT_EQ(phase(), ChoosingTarget);
+    const engine::Sprite* back = game->sprite("battle_cmd_cancel.png");
+    ASSERT_NE(back, nullptr);
+    // In the field's space, where a unit stands on its whole cell.
+    const float side = back->contentSize().width * back->scale().x;
+    const engine::Rect box{back->position().x - side / 2, back->position().y - side / 2, side, side};
+    for (const Character* unit : currentBoard().everyone()) {
+        const engine::Rect cell{cellSide * unit->tacticsPos.x, cellSide * unit->tacticsPos.y, cellSide, cellSide};
+        EXPECT_TRUE(box.intersection(cell).empty()) << unit->tacticsPos.x << "," << unit->tacticsPos.y;
+    }
+    const engine::Rect view{game->inLayout({0, 0}), LayoutSize};
+    const engine::Rect shown = back->boxInScene();
+    EXPECT_TRUE(view.contains(shown.origin()) && view.contains(shown.origin() + Vec2{shown.width, shown.height}));
+    tapPicture("battle_cmd_cancel.png");
+    EXPECT_EQ(phase(), ChoosingCommand) << "and it still leads back";
+
+    // At the grid's edges and corners, and with the cells around taken, it keeps to the grid and off every unit.
+    const struct {
+        Cell hero;
+        std::vector<Cell> others;
+    } cases[] = {
+        {{0, 0}, {{1, 0}}},
+        {{gridSize - 1, gridSize - 1}, {{gridSize - 2, gridSize - 1}, {gridSize - 1, gridSize - 2}}},
+        {{0, 7}, {{1, 7}, {0, 6}, {1, 6}, {0, 8}}},
+        {{9, gridSize - 1}, {{8, gridSize - 1}, {8, gridSize - 2}, {9, gridSize - 2}, {10, gridSize - 2}}},
+    };
+    for (const auto& [at, others] : cases) {
+        Units units = currentBoard().everyone();
+        for (Character* unit : units) unit->tacticsPos = {-5, -5};
+        units[0]->tacticsPos = at;
+        for (std::size_t i = 0; i < others.size(); ++i) units[i + 1]->tacticsPos = others[i];
+        const Cell placed = CommandMenu::cancelCell(at, others[0]);
+        EXPECT_TRUE(placed.onGrid()) << at.x << "," << at.y;
+        EXPECT_TRUE(placed != at && std::abs(placed.x - at.x) <= 1 && std::abs(placed.y - at.y) <= 1)
+            << at.x << "," << at.y;
+        EXPECT_EQ(currentBoard().getTacticsCharacterData(placed), nullptr) << at.x << "," << at.y;
+    }
 }
 
 TEST_F(Battle, TheSkillListClosesAtATouchBesideItOrWhenAnEnemyAttacks) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "duel/DuelFixture.h"
 #include "duel/DuelOpening.h"
@@ -248,6 +249,33 @@ TEST_F(DuelEnding, AHeroWhoFallsWithTheLastBlowWinsButDoesNotMoveAgain) {
     game.wait(3);
     EXPECT_TRUE(game.shows("行動するキャラを選んでください"));
 }
+
+// Once the duel is decided its plates are gone and the pause button is grey: a tap on any of them reads on.
+class DuelResultTap : public DuelFixture, public testing::WithParamInterface<engine::Vec2> {
+public:
+    using DuelFixture::firstAidButton, DuelFixture::pauseButton, DuelFixture::retreatButton;
+};
+
+TEST_P(DuelResultTap, OnAPlateOfTheFightTurnsTheResultPage) {
+    fight();
+    game.wait(8.5f);
+    tap(retreatButton);
+    ASSERT_EQ(phase(), Escape);
+    game.wait(3);
+    ASSERT_TRUE(game.shows("戦闘から離脱した"));
+    tap(GetParam());
+    game.wait(0.1f);
+    EXPECT_EQ(pBattleInfo->mode, BattleSubMode::GridMap) << "the one page of a retreat is read, and the map is back";
+}
+
+std::string plateName(const testing::TestParamInfo<engine::Vec2>& plate) {
+    return std::array{"Retreat", "FirstAid", "Pause"}[plate.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Duel, DuelResultTap,
+                         testing::Values(DuelResultTap::retreatButton, DuelResultTap::firstAidButton,
+                                         DuelResultTap::pauseButton),
+                         plateName);
 
 TEST_F(DuelEnding, RetreatOpensAfterEightSecondsAndPaysForTheDamageDone) {
     fight();

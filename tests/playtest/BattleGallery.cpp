@@ -65,8 +65,8 @@ public:
         }
     }
 
-    /// At the school on the first night: the ring of commands, an attack with nothing in reach, the items and a
-    /// unit under the turn marker.
+    /// At the school on the first night: the ring of commands and the choice of a target, an attack with nothing in
+    /// reach, the items and a unit under the turn marker.
     void drawOrders() {
         startStillBattle();
 
@@ -79,6 +79,11 @@ public:
         tapCell(middle);
         game_.wait(1);
         shoot_("map-command-ring");
+        command("battle_cmd_atk.png");
+        game_.wait(0.5f);
+        shoot_("map-target-choice");
+        command("battle_cmd_cancel.png");
+        game_.wait(0.5f);
         command("battle_cmd_cancel.png");
 
         enemy(0).tacticsPos = middle + Cell{3, 3};
