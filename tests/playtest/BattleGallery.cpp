@@ -183,17 +183,8 @@ public:
         for (int slot = 0; slot < skillSlots; ++slot) fighter.skillIds[slot] = 30 + slot;
         fighter.Sp = fighter.SpMax = 999;
         fighter.Exp = 95;
-        fighter.tacticsPos = {9, 7};
-        enemy(0).tacticsPos = {8, 7};
         enemy(0).Hp = enemy(0).HpMax = 9000;
-        game_.wait(0.2f);
-        tapCell(fighter.tacticsPos);
-        tapCell(fighter.tacticsPos);
-        game_.wait(1);
-        command("battle_cmd_atk.png");
-        game_.wait(0.5f);
-        tapShown(game_, game_.sprite("battle_go.png"), "the start button");
-        if (!game_.waitUntil([] { return pBattleInfo->mode == BattleSubMode::Duel; }, 10)) fail(game_, "no duel");
+        attackFromBeside(fighter);
         game_.wait(8);
         for (int tap = 0; tap <= 10; ++tap) {
             game_.tapAt(80 + 160 * (tap % 5), 120);
@@ -216,6 +207,20 @@ public:
         shoot_("duel-level-up-refilled");
     }
 
+    /// Stands the hero beside the first enemy, attacks it from the command ring and waits for the duel to open.
+    void attackFromBeside(Character& fighter) {
+        fighter.tacticsPos = {9, 7};
+        enemy(0).tacticsPos = {8, 7};
+        game_.wait(0.2f);
+        tapCell(fighter.tacticsPos);
+        tapCell(fighter.tacticsPos);
+        game_.wait(1);
+        command("battle_cmd_atk.png");
+        game_.wait(0.5f);
+        tapShown(game_, game_.sprite("battle_go.png"), "the start button");
+        if (!game_.waitUntil([] { return pBattleInfo->mode == BattleSubMode::Duel; }, 10)) fail(game_, "no duel");
+    }
+
     /// What a new player meets: every hint of the loading screen, a second move after a retreat with the fragments
     /// found so far, and the victory that waits for a tap.
     void drawNewcomersBattle() {
@@ -234,16 +239,7 @@ public:
         }
 
         Character& fighter = hero(0);
-        fighter.tacticsPos = {9, 7};
-        enemy(0).tacticsPos = {8, 7};
-        game_.wait(0.2f);
-        tapCell(fighter.tacticsPos);
-        tapCell(fighter.tacticsPos);
-        game_.wait(1);
-        command("battle_cmd_atk.png");
-        game_.wait(0.5f);
-        tapShown(game_, game_.sprite("battle_go.png"), "the start button");
-        if (!game_.waitUntil([] { return pBattleInfo->mode == BattleSubMode::Duel; }, 10)) fail(game_, "no duel");
+        attackFromBeside(fighter);
         game_.wait(10);
         pBattleInfo->dreamFragmentsGot = 2;
         game_.tapAt(55, 390);
