@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "catalog/EffectData.h"
 #include "catalog/InitDefine.h"
 #include "catalog/ItemData.h"
+#include "catalog/ShopContents.h"
 #include "catalog/SkillData.h"
 #include "engine/Sprite.h"
 #include "state/GameEnv.h"
@@ -128,6 +130,28 @@ TEST(Skills, TheNamePictureSpellsTheCataloguesNames) {
         EXPECT_EQ(line, SkillData::getSkillName(id)) << id;
     }
     EXPECT_EQ(id, 110);
+}
+
+/// A content that teaches a skill names it as the skill lists and buttons do, in its title and its description.
+TEST(Skills, TheShopNamesEachSkillItTeachesAsTheCatalogueDoes) {
+    std::set<std::string_view> names;
+    for (int id = 1; id <= 200; ++id) names.insert(SkillData::getSkillName(id));
+    constexpr std::string_view opening = "スキル「", closing = "」", colourEnd = ">";
+    int skills = 0;
+    for (const ShopRow& row : shopContents()) {
+        for (std::string_view text : {row.name, row.description}) {
+            for (std::size_t at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at)) {
+                at += opening.size();
+                if (text.substr(at).starts_with("<co=")) at = text.find(colourEnd, at) + colourEnd.size();
+                const std::string_view name =
+                    text.substr(at, std::min(text.find('<', at), text.find(closing, at)) - at);
+                EXPECT_TRUE(names.contains(name)) << row.id << ": " << name;
+                ++skills;
+            }
+        }
+    }
+    // Eight extra skills, eight ultimate skills and eight map skills, each in a title and a description.
+    EXPECT_EQ(skills, 48);
 }
 
 TEST(Effects, PlayTheirStripOnceOrForEver) {
