@@ -53,11 +53,6 @@ void GameADClicked(Node& button) {
         });
 }
 
-void openOfferWall() {
-    Util::createProgressImage();
-    NativeBridge::showOfferWall();
-}
-
 }  // namespace
 
 Node* addVideoButton(int tag) {
@@ -73,7 +68,7 @@ Node* addVideoButton(int tag) {
 
 Node* addOfferWallButton(int tag) {
     if (!collected(StoryId::FirstDreamAfter) || !NativeBridge::has(Service::OfferWall)) return nullptr;
-    return Util::addButton(currentScene(), "Image/UI/offer_wall", {730, 545}, tag, openOfferWall);
+    return Util::addButton(currentScene(), "Image/UI/offer_wall", {730, 545}, tag, Util::openOfferWall);
 }
 
 Node* addFollowIcon(int tag) {

@@ -46,12 +46,6 @@ ScrollList::Row rowOf(const ShopRow& content) {
             .color = Util::CheckBuyContent(content.id) ? Color{128, 128, 128} : ScrollList::usualInk};
 }
 
-void openOfferWall() {
-    if (Screen::popupOpen() || Util::IsProgressing()) return;
-    Util::createProgressImage();
-    NativeBridge::showOfferWall();
-}
-
 }  // namespace
 
 bool PaymentShop::CheckBuy(int id) {
@@ -70,7 +64,7 @@ void PaymentShop::initShow() {
     grantEarnedUltimates();
     addBackdrop("BG/collect2_bg.jpg");
     addBackButton(currentScene(), GoodsCounter::backButtonAt, BackButton, leaveForTitle);
-    GoodsCounter::addOfferWallButton(currentScene(), OfferWallButton, openOfferWall);
+    GoodsCounter::addOfferWallButton(currentScene(), OfferWallButton, Util::openOfferWall);
 }
 
 void PaymentShop::InitTransitionFinish() {

@@ -2,8 +2,10 @@
 
 #include "engine/Action.h"
 #include "engine/Services.h"
+#include "platform/NativeBridge.h"
 #include "state/GameEnv.h"
 #include "toolkit/Chance.h"
+#include "toolkit/Screen.h"
 #include "toolkit/Sprites.h"
 
 using namespace engine;
@@ -77,6 +79,12 @@ void deleteProgressImage() {
 
 bool IsProgressing() {
     return currentScene().child(ProgressImageTag) != nullptr;
+}
+
+void openOfferWall() {
+    if (Screen::popupOpen() || IsProgressing()) return;
+    createProgressImage();
+    NativeBridge::showOfferWall();
 }
 
 void MakeSystemErrorDialog(std::string_view title, std::string_view message, std::string_view detail) {

@@ -19,6 +19,9 @@ std::string_view GetLoadingHint(int n);
 void createProgressImage();
 void deleteProgressImage();
 bool IsProgressing();
+/// Opens the offer wall under the spinner, which stays until the game is back in front. Nothing while a popup or an
+/// earlier visit is under way.
+void openOfferWall();
 
 /// Shows a message box, but only to a developer.
 void MakeSystemErrorDialog(std::string_view title, std::string_view message, std::string_view detail);
